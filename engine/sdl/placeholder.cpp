@@ -1,0 +1,1 @@
+// media layer placeholder

@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/canvas.hpp"
+#include "engine/instance.hpp"
+#include "engine/particles.hpp"
+#include "engine/pointer.hpp"
+#include "engine/random.hpp"
+#include "engine/room.hpp"
+#include "engine/sound.hpp"
+#include "engine/sprite_table.hpp"
+
+namespace engine {
+
+// The runtime: instances, rooms and the frame. One frame runs the passes of
+// Pass in order; within a pass the active instances that were there when it
+// began take their turn in creation order, so an instance created during a pass
+// joins from the next pass on. Structural changes happen at known points:
+//  - a destroyed instance gets no further event at once and is freed at the end of the frame;
+//  - a room change or restart ends the frame as soon as the event asking for it returns;
+//    the old instances go without their destroy events and the new room starts next frame;
+//  - deactivated instances keep their place in the frame cycle and resume at the very
+//    pass where they stopped, so a pause cuts frames out of their timeline exactly.
+//    They are drawn again from the frame in which they are activated.
+class World {
+public:
+    World(const SpriteTable& sprites, const SoundTable& sounds, std::uint64_t seed);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    template <class T, class... Args>
+    T& create(double x, double y, Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& instance = *owned;
+        add(std::move(owned), x, y);
+        return instance;
+    }
+    Instance& add(std::unique_ptr<Instance> instance, double x, double y);
+    void destroy(Instance& instance);
+
+    bool exists(const ObjectKind& kind) const;
+    int count(const ObjectKind& kind) const;
+    Instance* first(const ObjectKind& kind) const;
+    void forEach(const ObjectKind& kind, const std::function<void(Instance&)>& visit) const;
+    // Every live instance in creation order, active or not (for the trace and tests).
+    void forEachInstance(const std::function<void(Instance&)>& visit) const;
+
+    void deactivateAllExcept(const Instance& keep);
+    void activateAll();
+
+    void gotoRoom(const Room& room);  // takes effect when the current event returns
+    void restartRoom();
+    void endGame();
+    bool ended() const { return ended_; }
+
+    // Runs one frame with the pointer as it stands now; the draw pass draws into canvas.
+    void runFrame(const PointerState& pointer, Canvas& canvas);
+
+    std::uint64_t frame() const { return frame_; }          // frames run since the start
+    std::uint64_t roomFrame() const { return roomFrame_; }  // 0 in a room's first frame
+    const Room* room() const { return room_; }
+    Pass pass() const { return pass_; }
+    const PointerFrame& pointer() const { return pointer_; }
+
+    Random& random() { return random_; }
+    Audio& audio() { return audio_; }
+    Particles& particles() { return particles_; }
+    const SpriteTable& sprites() const { return sprites_; }
+
+private:
+    using Snapshot = std::vector<Instance*>;
+    Snapshot snapshot(Pass pass) const;
+    bool takesTurn(const Instance& instance) const;
+    void finishTurn(Instance& instance) { instance.cursor_ = pass_; }
+    bool interrupted() const { return roomRequested_ || ended_; }
+
+    void startPendingRoom();
+    void alarmPass();
+    void touchPass(Pass pass, bool happens, bool onlyUnderPointer);
+    void eventPass(Pass pass, void (Instance::*event)());
+    void collisionPass();
+    void animationPass();
+    void drawPass(Canvas& canvas);
+    void endFrame();
+
+    const SpriteTable& sprites_;
+    Random random_;
+    Audio audio_;
+    Particles particles_;
+    std::vector<std::unique_ptr<Instance>> instances_;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t frame_ = 0;
+    std::uint64_t roomFrame_ = 0;
+    Pass pass_ = Pass::Draw;
+    PointerFrame pointer_;
+    PointerState lastPointer_;
+    const Room* room_ = nullptr;
+    const Room* requestedRoom_ = nullptr;
+    bool roomRequested_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace engine
