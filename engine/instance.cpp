@@ -15,22 +15,31 @@ void Instance::setAlarm(int alarm, int frames) {
     a.armedInAlarmPassOf = world_ && world_->pass() == Pass::Alarm ? world_->frame() : UINT64_MAX;
 }
 
+namespace {
+
+std::int64_t wrapped(std::int64_t value, std::int64_t length) { return (value % length + length) % length; }
+
+}  // namespace
+
 void Instance::setImageSpeed(double imagesPerFrame) {
-    speedMilli_ = std::llround(imagesPerFrame * 1000.0);
+    speed_ = std::llround(imagesPerFrame * static_cast<double>(imageUnits));
 }
 
 bool Instance::advanceAnimation() {
-    if (sprite == noSprite || speedMilli_ == 0) return false;
-    const std::int64_t length = static_cast<std::int64_t>(world_->sprites()[sprite].imageCount) * 1000;
-    indexMilli_ += speedMilli_;
-    if (indexMilli_ < length) return false;
-    indexMilli_ %= length;
+    if (animationEndOwed_) return true;  // it advanced in the turn it was frozen in
+    if (sprite == noSprite || speed_ == 0) return false;
+    const std::int64_t length = world_->sprites()[sprite].imageCount * imageUnits;
+    index_ += speed_;
+    if (index_ >= 0 && index_ < length) return false;
+    index_ = wrapped(index_, length);
+    animationEndOwed_ = true;
     return true;
 }
 
 void Instance::drawSelf(Canvas& canvas) const {
     if (sprite == noSprite) return;
-    canvas.drawSprite(sprite, image(), x, y, imageXscale, imageYscale, imageAngle, imageBlend, imageAlpha);
+    const int shown = static_cast<int>(wrapped(image(), world_->sprites()[sprite].imageCount));
+    canvas.drawSprite(sprite, shown, x, y, imageXscale, imageYscale, imageAngle, imageBlend, imageAlpha);
 }
 
 Box Instance::maskBox() const {

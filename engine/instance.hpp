@@ -58,13 +58,17 @@ public:
     void setAlarm(int alarm, int frames);
     int alarm(int alarm) const { return alarms_[static_cast<size_t>(alarm)].left; }
 
-    // Animation in thousandths of an image, so that 0.2 images a frame is exact.
+    // Animation, counted in whole fractions of an image: every thousandth and every 1/n up
+    // to n = 16 is exact, so 0.2 or 1/3 images a frame give whole frames per image. Passing
+    // the last image (or the first, at a negative speed) wraps and ends the animation.
     void setImageSpeed(double imagesPerFrame);
-    double imageSpeed() const { return static_cast<double>(speedMilli_) / 1000.0; }
-    void setImageIndex(int image) { indexMilli_ = static_cast<std::int64_t>(image) * 1000; }
-    double imageIndex() const { return static_cast<double>(indexMilli_) / 1000.0; }
-    int image() const { return static_cast<int>(indexMilli_ / 1000); }
+    double imageSpeed() const { return static_cast<double>(speed_) / imageUnits; }
+    void setImageIndex(int image) { index_ = static_cast<std::int64_t>(image) * imageUnits; }
+    double imageIndex() const { return static_cast<double>(index_) / imageUnits; }
+    int image() const { return static_cast<int>(index_ / imageUnits); }
 
+    // Draws the shown sprite; an image index past its last image wraps, as after a
+    // change to a sprite of fewer images.
     void drawSelf(Canvas& canvas) const;
     Box maskBox() const;  // the mask in room coordinates; empty without a sprite
 
@@ -82,7 +86,9 @@ private:
         int left = -1;
         std::uint64_t armedInAlarmPassOf = UINT64_MAX;  // frame whose alarm pass set it
     };
-    // Advances the animation by one frame; true when it passed the last image.
+    static constexpr std::int64_t imageUnits = 18'018'000;  // 2^4 * 3^2 * 5^3 * 7 * 11 * 13
+    // Advances the animation by one frame; true when its animation-end event is due, or
+    // still owed from a turn it was frozen in.
     bool advanceAnimation();
 
     World* world_ = nullptr;
@@ -91,8 +97,9 @@ private:
     bool active_ = true;
     Pass cursor_ = Pass::Draw;  // the last pass of the frame cycle this instance has taken part in
     std::array<Alarm, alarmCount> alarms_{};
-    std::int64_t indexMilli_ = 0;
-    std::int64_t speedMilli_ = 0;
+    std::int64_t index_ = 0;
+    std::int64_t speed_ = 0;
+    bool animationEndOwed_ = false;
 };
 
 }  // namespace engine

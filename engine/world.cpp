@@ -59,8 +59,10 @@ Instance* World::first(const ObjectKind& kind) const {
 }
 
 void World::forEach(const ObjectKind& kind, const std::function<void(Instance&)>& visit) const {
-    // Indexing, not iterators: a visit may create instances.
-    for (size_t n = 0; n < instances_.size(); ++n) {
+    // Indexing, not iterators: a visit may create instances, and those it makes are not
+    // visited (a visit that makes one of its kind would never end).
+    const size_t existing = instances_.size();
+    for (size_t n = 0; n < existing; ++n) {
         Instance& i = *instances_[n];
         if (i.alive_ && i.active_ && i.is(kind)) visit(i);
     }
@@ -91,6 +93,20 @@ void World::restartRoom() {
 
 void World::endGame() { ended_ = true; }
 
+Instance* World::findLive(std::uint64_t serial) const {
+    // Creation order is serial order, and the list keeps it.
+    const auto at = std::lower_bound(instances_.begin(), instances_.end(), serial,
+                                     [](const auto& i, std::uint64_t s) { return i->serial_ < s; });
+    return at != instances_.end() && (*at)->serial_ == serial && (*at)->alive_ ? at->get() : nullptr;
+}
+
+World::Snapshot World::present() const {
+    Snapshot now;
+    for (const auto& i : instances_)
+        if (i->alive_ && i->active_) now.push_back(i.get());
+    return now;
+}
+
 World::Snapshot World::snapshot(Pass pass) const {
     Snapshot taking;
     for (const auto& i : instances_)
@@ -103,16 +119,21 @@ bool World::takesTurn(const Instance& instance) const {
 }
 
 void World::runFrame(const PointerState& pointer, Canvas& canvas) {
+    runFrame(PointerFrame{pointer, pointer.down && !lastPointer_.down, !pointer.down && lastPointer_.down}, canvas);
+}
+
+void World::runFrame(const PointerFrame& input, Canvas& canvas) {
     if (ended_) return;
     audio_.beginFrame();
-    pointer_ = {pointer, pointer.down && !lastPointer_.down, !pointer.down && lastPointer_.down};
-    lastPointer_ = pointer;
+    pointer_ = input;
+    lastPointer_ = input.now;
 
     const bool roomStarts = roomRequested_;
     if (roomStarts) startPendingRoom();  // the room's first frame stands in for its alarm pass
     else alarmPass();
     if (!interrupted()) touchPass(Pass::Press, pointer_.pressed, true);
-    if (!interrupted()) touchPass(Pass::Held, pointer_.now.down, true);
+    // A tap that went down and up inside this frame was held for it.
+    if (!interrupted()) touchPass(Pass::Held, pointer_.now.down || pointer_.pressed, true);
     if (!interrupted()) touchPass(Pass::GlobalPress, pointer_.pressed, false);
     if (!interrupted()) touchPass(Pass::GlobalRelease, pointer_.released, false);
     if (!interrupted()) eventPass(Pass::Step, &Instance::onStep);
@@ -122,9 +143,13 @@ void World::runFrame(const PointerState& pointer, Canvas& canvas) {
     endFrame();
 }
 
-void World::startPendingRoom() {
+void World::leaveRoom() {
     instances_.clear();  // the old room's instances go without their destroy events
     particles_.clear();
+}
+
+void World::startPendingRoom() {
+    leaveRoom();  // when the change was asked for between frames
     room_ = requestedRoom_;
     roomRequested_ = false;
     roomFrame_ = 0;
@@ -139,6 +164,7 @@ void World::startPendingRoom() {
 void World::alarmPass() {
     pass_ = Pass::Alarm;
     for (Instance* i : snapshot(pass_)) {
+        if (!takesTurn(*i)) continue;  // frozen or destroyed earlier in this pass
         for (int a = 0; a < alarmCount && takesTurn(*i); ++a) {
             auto& alarm = i->alarms_[static_cast<size_t>(a)];
             if (alarm.left < 1 || alarm.armedInAlarmPassOf == frame_) continue;
@@ -181,10 +207,13 @@ void World::eventPass(Pass pass, void (Instance::*event)()) {
 void World::collisionPass() {
     pass_ = Pass::Collision;
     const Snapshot taking = snapshot(pass_);
+    // Any active instance is a partner, also one whose own turn in this pass comes in a
+    // later frame (activated earlier in this frame); one made during the pass is not.
+    const Snapshot partners = present();
     for (Instance* self : taking) {
         if (!takesTurn(*self)) continue;
         for (const ObjectKind* kind : self->collisionKinds()) {
-            for (Instance* other : taking) {
+            for (Instance* other : partners) {
                 if (!self->alive_ || !self->active_) break;
                 if (other == self || !other->alive_ || !other->active_ || !other->is(*kind)) continue;
                 if (!overlap(self->maskBox(), other->maskBox())) continue;
@@ -199,19 +228,27 @@ void World::collisionPass() {
 void World::animationPass() {
     pass_ = Pass::Animation;
     const Snapshot taking = snapshot(pass_);
-    std::vector<Instance*> ended;
+    // Every image index advances before any animation-end event runs.
+    Snapshot ended;
     for (Instance* i : taking)
         if (i->advanceAnimation()) ended.push_back(i);
-    particles_.update([&](std::uint64_t owner) {
-        return std::any_of(taking.begin(), taking.end(), [&](Instance* i) { return i->serial_ == owner; });
-    });
     for (Instance* i : ended) {
         if (!takesTurn(*i)) continue;
+        i->animationEndOwed_ = false;
         i->onAnimationEnd();
         if (interrupted()) return;
     }
-    for (Instance* i : taking)
-        if (i->alive_) finishTurn(*i);
+    std::vector<std::uint64_t> finished;
+    for (Instance* i : taking) {
+        // One frozen before its end event ran still owes it: its turn waits for its activation.
+        if (!i->alive_ || i->animationEndOwed_) continue;
+        finishTurn(*i);
+        finished.push_back(i->serial_);
+    }
+    // A system ages with its owner's turn; one whose owner is gone ages every frame.
+    particles_.update([&](std::uint64_t owner) {
+        return std::binary_search(finished.begin(), finished.end(), owner) || !findLive(owner);
+    });
 }
 
 void World::drawPass(Canvas& canvas) {
@@ -228,9 +265,8 @@ void World::drawPass(Canvas& canvas) {
     for (const auto& i : instances_)
         if (i->alive_ && i->active_ && i->visible) items.push_back({i->depth, i->serial_, i.get(), -1});
     for (const auto& s : particles_.systems()) {
-        const auto owner = std::find_if(instances_.begin(), instances_.end(),
-                                        [&](const auto& i) { return i->serial_ == s.owner; });
-        if (owner == instances_.end() || (*owner)->active_) items.push_back({s.depth, UINT64_MAX, nullptr, s.id});
+        const Instance* owner = findLive(s.owner);
+        if (!owner || owner->active_) items.push_back({s.depth, UINT64_MAX, nullptr, s.id});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
@@ -239,6 +275,7 @@ void World::drawPass(Canvas& canvas) {
         if (item.instance) {
             if (!item.instance->alive_ || !item.instance->active_) continue;
             item.instance->onDraw(canvas);
+            if (interrupted()) return;
         } else {
             particles_.draw(item.system, canvas);
         }
@@ -248,8 +285,11 @@ void World::drawPass(Canvas& canvas) {
         if (takesTurn(*i)) finishTurn(*i);
 }
 
+// The one place where instances are freed: the destroyed ones, or the whole room when
+// a room change was asked for in this frame.
 void World::endFrame() {
-    std::erase_if(instances_, [](const auto& i) { return !i->alive_; });
+    if (roomRequested_) leaveRoom();
+    else std::erase_if(instances_, [](const auto& i) { return !i->alive_; });
     ++frame_;
     ++roomFrame_;
 }

@@ -42,6 +42,7 @@ public:
     Instance& add(std::unique_ptr<Instance> instance, double x, double y);
     void destroy(Instance& instance);
 
+    // Queries see the active instances only; forEach visits those there when it begins.
     bool exists(const ObjectKind& kind) const;
     int count(const ObjectKind& kind) const;
     Instance* first(const ObjectKind& kind) const;
@@ -59,6 +60,9 @@ public:
 
     // Runs one frame with the pointer as it stands now; the draw pass draws into canvas.
     void runFrame(const PointerState& pointer, Canvas& canvas);
+    // The same with the frame's pointer edges given, so that a tap inside one frame
+    // (pressed and released) is not lost.
+    void runFrame(const PointerFrame& input, Canvas& canvas);
 
     std::uint64_t frame() const { return frame_; }          // frames run since the start
     std::uint64_t roomFrame() const { return roomFrame_; }  // 0 in a room's first frame
@@ -73,11 +77,14 @@ public:
 
 private:
     using Snapshot = std::vector<Instance*>;
-    Snapshot snapshot(Pass pass) const;
+    Snapshot snapshot(Pass pass) const;  // the instances whose turn in `pass` comes now
+    Snapshot present() const;            // every active instance
+    Instance* findLive(std::uint64_t serial) const;
     bool takesTurn(const Instance& instance) const;
     void finishTurn(Instance& instance) { instance.cursor_ = pass_; }
     bool interrupted() const { return roomRequested_ || ended_; }
 
+    void leaveRoom();
     void startPendingRoom();
     void alarmPass();
     void touchPass(Pass pass, bool happens, bool onlyUnderPointer);

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "common/game.hpp"
+
+namespace game::app {
+
+// Which frames a trace keeps: from `from` to `to`, both included, every `every`-th.
+struct TraceWindow {
+    std::uint64_t from = 0, to = UINT64_MAX, every = 1;
+    bool keeps(std::uint64_t frame) const {
+        return frame >= from && frame <= to && (frame - from) % every == 0;
+    }
+};
+
+// Writes the game's state after a frame as one JSON object on one line: the
+// frame numbers and room, every global, every live instance in pass order with
+// the engine's state and its own fields, the sounds and ad calls of the frame,
+// and the pointer. Objects list their fields once; the trace walks that list.
+class TraceWriter {
+public:
+    TraceWriter(std::ostream& out, TraceWindow window) : out_(out), window_(window) {}
+
+    // Call right after a frame has run; adCallsBefore is the ad log's size before it.
+    void afterFrame(Game& game, std::size_t adCallsBefore);
+
+private:
+    std::ostream& out_;
+    TraceWindow window_;
+    std::string line_;
+};
+
+}  // namespace game::app

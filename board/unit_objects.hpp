@@ -1,0 +1,42 @@
+#pragma once
+#include "board/unit.hpp"
+#include "common/kinds.hpp"
+
+namespace game {
+
+// What sets the seven unit objects apart, by kind (kind 1 first). The vanish
+// sprites are not in the order of the kinds: blue's is number 10 and red's 8.
+inline constexpr UnitKindInfo unitKinds[kindCount] = {
+    {spr_green, spr_green_vanish, sd_sun, false},
+    {spr_orange, spr_orange_vanish, sd_moon, false},
+    {spr_yellow, spr_yellow_vanish, sd_water, false},
+    {spr_purple, spr_purple_vanish, sd_thunder, false},
+    {spr_blue, spr_blue_vanish, sd_wind, false},
+    {spr_red, spr_red_vanish, sd_wood, false},
+    {spr_fire, spr_fire_vanish, sd_fire, true},
+};
+
+inline constexpr std::string_view unitObjectNames[kindCount] = {
+    "obj_green", "obj_orange", "obj_yellow", "obj_purple", "obj_blue", "obj_red", "obj_fire"};
+
+template <int K>
+class UnitObject final : public Unit {
+public:
+    static constexpr engine::ObjectKind objectKind{unitObjectNames[K - 1], &Unit::objectKind};
+    explicit UnitObject(Game& owner) : Unit(owner, unitKinds[K - 1]) {}
+    const engine::ObjectKind& kind() const override { return objectKind; }
+};
+
+using obj_green = UnitObject<kindGreen>;
+using obj_orange = UnitObject<kindOrange>;
+using obj_yellow = UnitObject<kindYellow>;
+using obj_purple = UnitObject<kindPurple>;
+using obj_blue = UnitObject<kindBlue>;
+using obj_red = UnitObject<kindRed>;
+using obj_fire = UnitObject<kindFire>;
+
+// Creates the unit object of a kind at a point. The creator has already set
+// nameunit, vline and hline and written the kind into the cell.
+Unit& createUnit(Game& game, int kind, double x, double y);
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/platform/ads.hpp"
+#include "engine/platform/save_folder.hpp"
+#include "engine/platform/settings.hpp"
+
+namespace game {
+
+// What the game needs from outside the engine's world: its save folder, the
+// settings supplied with the build, the screen picture and the ad services.
+// The game binary wires the real screenshot; tests keep the default.
+class Services {
+public:
+    explicit Services(const std::filesystem::path& saveFolder);
+
+    engine::SaveFolder saves;
+    engine::Settings settings;
+    engine::AdLog adLog;
+    engine::FirstAdService firstAds{adLog};
+    engine::SecondAdService secondAds{adLog};
+    engine::EngineAds engineAds{adLog};
+    std::function<void(const std::string& fileName)> saveScreenshot;
+};
+
+// The settings' keys in "settings.ini" and the environment variables that override them.
+inline constexpr std::string_view bannerIdKey = "banner_id";
+inline constexpr std::string_view bannerId2Key = "banner_id2";
+inline constexpr std::string_view androidAppIdKey = "android_app_id";
+inline constexpr std::string_view androidSignatureKey = "android_app_signature";
+inline constexpr std::string_view iosAppIdKey = "ios_app_id";
+inline constexpr std::string_view iosSignatureKey = "ios_app_signature";
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The one folder where all of the game's files live.
+//
+// Error policy: a name that is not a plain file name is a bug in the caller and
+// throws std::invalid_argument, so no name can reach outside the folder. What the
+// disk does wrong (missing folder, no space, a directory in the way) is never
+// thrown: it shows as a false result or as an unreadable file.
+class SaveFolder {
+public:
+    // Creates the folder and its parents when missing. A folder that cannot be
+    // created is not an error here: every later write to it simply fails.
+    explicit SaveFolder(std::filesystem::path root);
+
+    // The per-user data folder for appName: $XDG_DATA_HOME/<appName>, else
+    // $HOME/.local/share/<appName>, else a folder of that name under the working one.
+    static std::filesystem::path defaultPath(std::string_view appName);
+
+    static bool isPlainName(std::string_view name);
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path path(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    void remove(std::string_view name) const;  // a missing file is no error
+
+    enum class ReadStatus { Missing, Read, Unreadable };
+    struct Contents {
+        ReadStatus status = ReadStatus::Missing;
+        std::string bytes;  // empty unless status is Read
+    };
+    // A file larger than maxBytes counts as unreadable, so a runaway file is never
+    // pulled into memory whole.
+    Contents read(std::string_view name, std::size_t maxBytes) const;
+
+    // Writes "<name>.tmp" beside the target, syncs it to the disk and renames it
+    // over the target, so a crash mid-save leaves the old file or the new one,
+    // never a torn one. On failure the old file is untouched and the result is false.
+    bool writeAtomically(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace engine

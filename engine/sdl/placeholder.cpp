@@ -1,1 +1,0 @@
-// media layer placeholder

@@ -1,0 +1,17 @@
+#include "shell/obj_exit2.hpp"
+
+#include "common/sounds.hpp"
+#include "common/sprites.hpp"
+#include "engine/world.hpp"
+#include "shell/shell_depths.hpp"
+
+namespace game {
+
+void obj_exit2::onCreate() { show(spr_exit2, depthOverlayButton); }
+
+void obj_exit2::onPress() {
+    audio().play(sd_exit);
+    world().endGame();
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+#include "shell/overlay_item.hpp"
+
+namespace game {
+
+// The retry button after a lost level: shown pressed, it asks for the retry
+// 3 frames after the last press.
+class obj_restart final : public Object<obj_restart, OverlayItem> {
+public:
+    static constexpr engine::ObjectKind objectKind{"obj_restart"};
+    using Object::Object;
+
+    void onCreate() override;
+    void onPress() override;
+    void onAlarm(int alarm) override;
+};
+
+}  // namespace game

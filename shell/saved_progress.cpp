@@ -1,0 +1,93 @@
+#include "shell/saved_progress.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/game.hpp"
+#include "common/services.hpp"
+#include "engine/platform/ini_file.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::string_view progressSection = "0";
+constexpr std::string_view levelKey = "level";
+constexpr std::string_view scoresSection = "Level";
+constexpr std::string_view highscoreKey = "highscore";
+
+// Scores are whole and never negative; above 2^53 a double no longer holds every
+// whole number, so nothing the game makes comes near that bound.
+constexpr double maxScore = 9007199254740992.0;
+
+std::int64_t wholeScore(double value) {
+    return static_cast<std::int64_t>(std::trunc(std::clamp(value, 0.0, maxScore)));
+}
+
+int wholeLevel(double value) {
+    return static_cast<int>(std::trunc(std::clamp(value, 0.0, double{maxLoadedLevel})));
+}
+
+// The level a key of section "Level" names, written as the game writes it: digits
+// only, no leading zero. Any other key is no level of ours.
+std::optional<int> levelOfKey(std::string_view key, int highest) {
+    if (key.empty() || key.size() > 9 || key.front() == '0') return std::nullopt;
+    int level = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        level = level * 10 + (c - '0');
+    }
+    if (level > highest) return std::nullopt;
+    return level;
+}
+
+}  // namespace
+
+std::int64_t bestScore(const Globals& g, int level) {
+    const auto at = static_cast<std::size_t>(level);
+    return level > 0 && at < g.keepscore.size() ? g.keepscore[at] : 0;
+}
+
+void setBestScore(Globals& g, int level, std::int64_t score) {
+    const auto at = static_cast<std::size_t>(level);
+    if (at >= g.keepscore.size()) g.keepscore.resize(at + 1, 0);
+    g.keepscore[at] = score;
+}
+
+void progressLoad(Game& game) {
+    Globals& g = game.g;
+    const engine::SaveFolder& saves = game.services.saves;
+
+    engine::IniFile scores = engine::IniFile::open(saves, std::string(scoresFileName));
+    g.highscore = wholeScore(scores.readReal(progressSection, highscoreKey, 0));
+    scores.close();
+
+    engine::IniFile save = engine::IniFile::open(saves, std::string(saveFileName));
+    g.level = wholeLevel(save.readReal(progressSection, levelKey, 0));
+    g.keepscore.assign(1, 0);
+    // Only the keys that exist: a huge `level` costs nothing beyond what the file holds.
+    for (const std::string& key : save.keys(scoresSection)) {
+        if (const auto level = levelOfKey(key, g.level))
+            setBestScore(g, *level, wholeScore(save.readReal(scoresSection, key, 0)));
+    }
+    save.close();
+}
+
+void progressSave(Game& game) {
+    Globals& g = game.g;
+    engine::IniFile save = engine::IniFile::open(game.services.saves, std::string(saveFileName));
+    const std::string levelText = std::to_string(g.levelp);
+    if (g.level < g.levelp) {
+        g.level = g.levelp;
+        setBestScore(g, g.levelp, g.score);
+        save.writeNumber(progressSection, levelKey, g.levelp);
+        save.writeNumber(scoresSection, levelText, g.score);
+    } else if (bestScore(g, g.levelp) < g.score) {
+        save.writeNumber(scoresSection, levelText, g.score);
+        setBestScore(g, g.levelp, g.score);
+    }
+    save.close();
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+# Runs the game binary headless twice with the same seed and input, and checks
+# that the traces are byte for byte the same and that the screenshot is a PNG.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/input.txt "# a drag on the board\n70 down 360 640\n80 move 460 640\n90 up\n")
+foreach(run a b)
+    execute_process(COMMAND ${GAME} --headless --frames 120 --seed 42 --save-dir ${WORK}/save-${run}
+                            --input ${WORK}/input.txt --trace ${WORK}/trace-${run}.jsonl
+                            --screenshot 100 ${WORK}/shot-${run}.png
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the game exited with ${result}")
+    endif()
+endforeach()
+file(READ ${WORK}/trace-a.jsonl a)
+file(READ ${WORK}/trace-b.jsonl b)
+if(NOT a STREQUAL b)
+    message(FATAL_ERROR "the same seed and input gave different traces")
+endif()
+string(REGEX MATCHALL "\n" newlines "${a}")
+list(LENGTH newlines count)
+if(NOT count EQUAL 120)
+    message(FATAL_ERROR "expected 120 trace lines, found ${count}")
+endif()
+file(READ ${WORK}/shot-a.png header LIMIT 8 HEX)
+if(NOT header STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "the screenshot is not a PNG")
+endif()
+execute_process(COMMAND ${GAME} --headless --frames x RESULT_VARIABLE bad OUTPUT_QUIET ERROR_QUIET)
+if(NOT bad EQUAL 2)
+    message(FATAL_ERROR "a bad option should exit with 2, not ${bad}")
+endif()

@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "engine/world.hpp"
-TEST(WorldSmoke, Builds) { SUCCEED(); }

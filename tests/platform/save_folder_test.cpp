@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/platform/save_folder.hpp"
+#include "scoped_environment.hpp"
+#include "temporary_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SaveFolder;
+using Status = SaveFolder::ReadStatus;
+
+TEST(SaveFolder, CreatesItsFolderWithParents) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path() / "a" / "b");
+    EXPECT_TRUE(fs::is_directory(temporary.path() / "a" / "b"));
+}
+
+TEST(SaveFolder, RejectsEveryNameThatIsNotAPlainFileName) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    for (const char* name : {"../x", "/etc/passwd", "a/b", "", ".", "..", "a\\b"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(folder.path(name), std::invalid_argument);
+        EXPECT_THROW(folder.exists(name), std::invalid_argument);
+        EXPECT_THROW(folder.remove(name), std::invalid_argument);
+        EXPECT_THROW(folder.writeAtomically(name, "x"), std::invalid_argument);
+        EXPECT_THROW(folder.read(name, 10), std::invalid_argument);
+    }
+    EXPECT_THROW(folder.path(std::string_view("a\0b", 3)), std::invalid_argument);
+    EXPECT_FALSE(fs::exists(temporary.path().parent_path() / "x"));
+}
+
+TEST(SaveFolder, AcceptsPlainNamesInsideTheFolder) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    for (const char* name : {"savegame.sav", "settings.ini", "a..b", ".hidden"})
+        EXPECT_EQ(folder.path(name), temporary.path() / name) << name;
+}
+
+TEST(SaveFolder, WriteAtomicallyCreatesThenReplacesAndLeavesNoTemporary) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    ASSERT_TRUE(folder.writeAtomically("savegame.sav", "first"));
+    ASSERT_TRUE(folder.writeAtomically("savegame.sav", "second, longer"));
+    EXPECT_EQ(readFile(folder.path("savegame.sav")), "second, longer");
+    EXPECT_FALSE(folder.exists("savegame.sav.tmp"));
+}
+
+TEST(SaveFolder, FailedWriteKeepsTheOldFile) {
+    // Directories in the way fail even for root, which ignores file permissions.
+    struct Case {
+        const char* what;
+        const char* blocked;  // the name made a directory
+        const char* target;
+    };
+    for (const Case& c : {Case{"temporary path is a directory", "savegame.sav.tmp", "savegame.sav"},
+                          Case{"target is a directory", "saves", "saves"}}) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder temporary;
+        const SaveFolder folder(temporary.path());
+        writeFile(folder.path("savegame.sav"), "old bytes");
+        fs::create_directory(folder.path(c.blocked));
+        fs::create_directory(folder.path(c.blocked) / "inside");
+
+        EXPECT_FALSE(folder.writeAtomically(c.target, "new bytes"));
+        EXPECT_EQ(readFile(folder.path("savegame.sav")), "old bytes");
+        EXPECT_TRUE(fs::is_directory(folder.path(c.blocked) / "inside"));
+        EXPECT_FALSE(fs::is_regular_file(folder.path(std::string(c.target) + ".tmp")));
+    }
+}
+
+TEST(SaveFolder, LeftoverTemporaryFromACrashIsReplaced) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    writeFile(folder.path("savegame.sav.tmp"), "half a sa");
+    ASSERT_TRUE(folder.writeAtomically("savegame.sav", "whole"));
+    EXPECT_EQ(readFile(folder.path("savegame.sav")), "whole");
+}
+
+TEST(SaveFolder, LinkAtTheTemporaryPathIsNotFollowed) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path() / "saves");
+    const fs::path outside = temporary.path() / "outside.txt";
+    writeFile(outside, "untouched");
+    fs::create_symlink(outside, folder.path("savegame.sav.tmp"));
+
+    ASSERT_TRUE(folder.writeAtomically("savegame.sav", "saved"));
+    EXPECT_EQ(readFile(outside), "untouched");
+    EXPECT_EQ(readFile(folder.path("savegame.sav")), "saved");
+}
+
+TEST(SaveFolder, RemoveDeletesAFileAndIgnoresAMissingOne) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    writeFile(folder.path("savegame.sav"), "x");
+    ASSERT_TRUE(folder.exists("savegame.sav"));
+    folder.remove("savegame.sav");
+    EXPECT_FALSE(folder.exists("savegame.sav"));
+    EXPECT_NO_THROW(folder.remove("savegame.sav"));
+}
+
+TEST(SaveFolder, ReadTellsMissingReadAndUnreadable) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    writeFile(folder.path("ten"), "0123456789");
+    fs::create_directory(folder.path("folder"));
+
+    EXPECT_EQ(folder.read("none", 10).status, Status::Missing);
+    const SaveFolder::Contents atLimit = folder.read("ten", 10);
+    EXPECT_EQ(atLimit.status, Status::Read);
+    EXPECT_EQ(atLimit.bytes, "0123456789");
+    EXPECT_EQ(folder.read("ten", 9).status, Status::Unreadable);
+    EXPECT_EQ(folder.read("folder", 10).status, Status::Unreadable);
+}
+
+TEST(SaveFolder, DefaultPathFollowsXdgDataHomeThenHome) {
+    {
+        const ScopedEnvironment data("XDG_DATA_HOME", "/data");
+        const ScopedEnvironment home("HOME", "/home/player");
+        EXPECT_EQ(SaveFolder::defaultPath("match3"), fs::path("/data/match3"));
+    }
+    for (const char* ignoredData : {static_cast<const char*>(nullptr), "", "relative"}) {
+        const ScopedEnvironment data("XDG_DATA_HOME", ignoredData);
+        const ScopedEnvironment home("HOME", "/home/player");
+        EXPECT_EQ(SaveFolder::defaultPath("match3"), fs::path("/home/player/.local/share/match3"));
+    }
+    EXPECT_THROW(SaveFolder::defaultPath("../match3"), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "tests/support/game_fixture.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "board/unit_objects.hpp"
+#include "common/sounds.hpp"
+#include "common/sprites.hpp"
+#include "effects/obj_textup.hpp"
+
+namespace game::testing {
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "match3-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+}  // namespace
+
+GameFixture::GameFixture(std::uint64_t seed)
+    : saveFolder(freshFolder()), services(saveFolder), world(spriteTable(), soundTable(), seed),
+      game(world, services), g(game.g) {}
+
+GameFixture::~GameFixture() {
+    std::error_code ignored;
+    std::filesystem::remove_all(saveFolder, ignored);
+}
+
+void GameFixture::startPlay(int levelp) {
+    g.levelp = levelp;
+    g.time = 99;
+    g.score = 0;
+    world.gotoRoom(game.rooms.rm_play);
+    runFrame();
+}
+
+void GameFixture::runFrame() {
+    canvas.clear();
+    world.runFrame(pointer_, canvas);
+}
+
+void GameFixture::runFrames(int count) {
+    for (int n = 0; n < count; ++n) runFrame();
+}
+
+void GameFixture::runUntil(const std::function<bool()>& done, int limit) {
+    for (int n = 0; n < limit; ++n) {
+        if (done()) return;
+        runFrame();
+    }
+    if (!done()) throw std::runtime_error("condition not reached within the frame limit");
+}
+
+void GameFixture::pointerAtCell(int row, int column, bool down) {
+    pointer_ = {down, cellX(column), cellY(row)};
+}
+
+obj_control* GameFixture::control() const {
+    return static_cast<obj_control*>(world.first(obj_control::objectKind));
+}
+
+std::vector<Unit*> GameFixture::units() const {
+    std::vector<Unit*> all;
+    world.forEach(Unit::objectKind, [&](engine::Instance& i) { all.push_back(static_cast<Unit*>(&i)); });
+    return all;
+}
+
+Unit* GameFixture::unitAt(int row, int column) const {
+    for (Unit* u : units())
+        if (u->x == cellX(column) && u->y == cellY(row) && u->movestep == 0) return u;
+    return nullptr;
+}
+
+void GameFixture::setBoard(const std::vector<std::string>& rows) {
+    // Taking the dealt units away runs their destroy events: undo what those did.
+    const Globals kept = g;
+    for (Unit* u : units()) static_cast<engine::Instance*>(u)->destroy();
+    g = kept;
+    world.forEach(obj_textup::objectKind, [](engine::Instance& i) { i.destroy(); });
+    // A live, idle board whose units have all scanned and found a move.
+    g.destroycount = g.destroyon = g.unitcre = g.cre = g.movestep = g.moveon = 0;
+    g.select = g.newselect = g.unit = g.p1 = g.p2 = g.p2id = g.checkre = 0;
+    g.reon = 1;
+    g.unitre = g.unitdesre = g.movecheckall = 0;
+    g.unitcheckmove = boardSize * boardSize;
+    g.countmove = 1;
+    g.gamestart = 1;
+    for (int r = 0; r < boardSize; ++r) {
+        for (int c = 0; c < boardSize; ++c) {
+            const char cell = rows.at(static_cast<size_t>(r)).at(static_cast<size_t>(c));
+            const int kind = cell == '.' ? 0 : cell - '0';
+            g.grid[r][c] = kind;
+            if (kind == 0) continue;
+            g.nameunit = kind;
+            g.vline = r;
+            g.hline = c;
+            Unit& u = createUnit(game, kind, cellX(c), cellY(r));
+            u.movecheck = 0;
+            u.icheck = g.loopcheckmove;
+            u.checkok = 1;
+        }
+    }
+}
+
+}  // namespace game::testing

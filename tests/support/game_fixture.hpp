@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/obj_control.hpp"
+#include "board/unit.hpp"
+#include "common/game.hpp"
+#include "common/services.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/world.hpp"
+
+namespace game::testing {
+
+// A whole game on the headless engine: a world with the game's own sprite and
+// sound tables, fake services, and helpers to run frames with a pointer.
+class GameFixture {
+public:
+    explicit GameFixture(std::uint64_t seed = 1);
+    ~GameFixture();
+
+    void startPlay(int levelp);               // as a level button does, then the room's frame 0
+    void runFrame();                          // one frame with the pointer as it stands
+    void runFrames(int count);
+    void runUntil(const std::function<bool()>& done, int limit);
+
+    void setPointer(const engine::PointerState& pointer) { pointer_ = pointer; }
+    void pointerDown(double x, double y) { pointer_ = {true, x, y}; }
+    void pointerMove(double x, double y) { pointer_.x = x; pointer_.y = y; }
+    void pointerUp() { pointer_.down = false; }
+    void pointerAtCell(int row, int column, bool down);
+
+    obj_control* control() const;
+    Unit* unitAt(int row, int column) const;  // the unit standing at rest at the cell's centre
+    std::vector<Unit*> units() const;
+    int count(const engine::ObjectKind& kind) const { return world.count(kind); }
+    std::uint64_t roomFrame() const { return world.roomFrame() - 1; }  // the frame just run
+
+    // Replaces the board with a live, idle one: kinds row by row ('1'..'7', '.' empty);
+    // every unit at rest in its cell and scanned in the current cycle, a move counted.
+    void setBoard(const std::vector<std::string>& rows);
+
+    engine::DrawList canvas;
+    std::filesystem::path saveFolder;  // a fresh folder for each fixture, removed after
+    Services services;
+    engine::World world;
+    Game game;
+    Globals& g;
+
+private:
+    engine::PointerState pointer_;
+};
+
+}  // namespace game::testing
