@@ -6,6 +6,12 @@
 
 namespace engine {
 
+namespace {
+
+std::int64_t wrapped(std::int64_t value, std::int64_t length) { return (value % length + length) % length; }
+
+}  // namespace
+
 void Instance::destroy() { world_->destroy(*this); }
 
 void Instance::setAlarm(int alarm, int frames) {
@@ -14,12 +20,6 @@ void Instance::setAlarm(int alarm, int frames) {
     // An alarm set during the alarm pass is not counted down until the next frame.
     a.armedInAlarmPassOf = world_ && world_->pass() == Pass::Alarm ? world_->frame() : UINT64_MAX;
 }
-
-namespace {
-
-std::int64_t wrapped(std::int64_t value, std::int64_t length) { return (value % length + length) % length; }
-
-}  // namespace
 
 void Instance::setImageSpeed(double imagesPerFrame) {
     speed_ = std::llround(imagesPerFrame * static_cast<double>(imageUnits));

@@ -9,11 +9,13 @@ struct Point {
 };
 
 // One step straight toward a target by at most `step`, landing exactly on the
-// target when it is nearer: the game compares positions with ==.
+// target when it is nearer: the game compares positions with ==. Rounding in the steps
+// before may leave a hair more than one step to go where the distance was a whole
+// number of steps; that hair is landed on too, so the move takes its whole number of frames.
 inline Point stepToward(Point from, Point to, double step) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double distance = std::hypot(dx, dy);
-    if (distance <= step) return to;
+    if (distance <= step * (1 + 1e-9)) return to;
     return {from.x + dx / distance * step, from.y + dy / distance * step};
 }
 

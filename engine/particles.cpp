@@ -61,7 +61,7 @@ void Particles::burst(ParticleSystemId system, ParticleTypeId typeId, double x, 
         p.direction = random.realInRange(t.directionMin, t.directionMax);
         p.orientation = random.realInRange(t.orientationMin, t.orientationMax);
         p.life = static_cast<int>(random.wholeInRange(t.lifeMin, t.lifeMax));
-        particles.push_back(p);
+        if (p.life >= 1) particles.push_back(p);  // one of no life is gone before it is ever drawn
     }
 }
 
@@ -90,7 +90,8 @@ void Particles::update(const std::function<bool(std::uint64_t)>& ownerTakesPart)
 std::vector<Particles::SystemView> Particles::systems() const {
     std::vector<SystemView> views;
     for (size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].alive) views.push_back({static_cast<ParticleSystemId>(i), systems_[i].owner, systems_[i].depth});
+        if (systems_[i].alive)
+            views.push_back({static_cast<ParticleSystemId>(i), systems_[i].owner, systems_[i].depth});
     return views;
 }
 

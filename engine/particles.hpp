@@ -31,7 +31,8 @@ using ParticleSystemId = int;
 
 // Particle systems and types. A system belongs to the instance that made it: it
 // ages only in frames in which its owner takes part, is drawn at its own depth
-// while its owner is active, and everything is freed when the room ends.
+// while its owner is active, and everything is freed when the room ends. A system
+// whose owner is gone, or that has none (serial 0), ages every frame and is drawn.
 class Particles {
 public:
     ParticleTypeId createType();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -39,13 +40,16 @@ std::uint64_t Random::next() {
 }
 
 std::int64_t Random::wholeInRange(std::int64_t low, std::int64_t high) {
-    if (high <= low) return low;
-    const std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
+    if (high < low) std::swap(low, high);
+    if (high == low) return low;
+    // Unsigned, so that the widest range does not overflow; a span of 0 is all 2^64 values.
+    const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
+    if (span == 0) return static_cast<std::int64_t>(next());
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t draw = next();
     while (draw >= limit) draw = next();
-    return low + static_cast<std::int64_t>(draw % span);
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + draw % span);
 }
 
 double Random::realInRange(double low, double high) {

@@ -11,7 +11,7 @@ public:
     explicit Random(std::uint64_t masterSeed);
 
     void randomize();                                        // a fresh seed from the master
-    std::int64_t wholeInRange(std::int64_t low, std::int64_t high);  // low..high, both included
+    std::int64_t wholeInRange(std::int64_t low, std::int64_t high);  // low..high, both included, either order
     double realInRange(double low, double high);            // low up to, not including, high
     template <class T>
     T choose(std::initializer_list<T> values) {

@@ -1,6 +1,8 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -210,12 +212,22 @@ void World::collisionPass() {
     // Any active instance is a partner, also one whose own turn in this pass comes in a
     // later frame (activated earlier in this frame); one made during the pass is not.
     const Snapshot partners = present();
+    // The partners of each kind asked for, found once per pass (a deque keeps them in place).
+    std::deque<std::pair<const ObjectKind*, Snapshot>> byKind;
+    const auto partnersOf = [&](const ObjectKind& kind) -> const Snapshot& {
+        for (const auto& [k, list] : byKind)
+            if (k == &kind) return list;
+        Snapshot& list = byKind.emplace_back(&kind, Snapshot{}).second;
+        for (Instance* i : partners)
+            if (i->is(kind)) list.push_back(i);
+        return list;
+    };
     for (Instance* self : taking) {
         if (!takesTurn(*self)) continue;
         for (const ObjectKind* kind : self->collisionKinds()) {
-            for (Instance* other : partners) {
+            for (Instance* other : partnersOf(*kind)) {
                 if (!self->alive_ || !self->active_) break;
-                if (other == self || !other->alive_ || !other->active_ || !other->is(*kind)) continue;
+                if (other == self || !other->alive_ || !other->active_) continue;
                 if (!overlap(self->maskBox(), other->maskBox())) continue;
                 self->onCollision(*other);
                 if (interrupted()) return;

@@ -21,10 +21,16 @@ namespace engine {
 // joins from the next pass on. Structural changes happen at known points:
 //  - a destroyed instance gets no further event at once and is freed at the end of the frame;
 //  - a room change or restart ends the frame as soon as the event asking for it returns;
-//    the old instances go without their destroy events and the new room starts next frame;
+//    the old instances go without their destroy events, with their particles, at the end
+//    of that frame, and the new room starts next frame;
 //  - deactivated instances keep their place in the frame cycle and resume at the very
-//    pass where they stopped, so a pause cuts frames out of their timeline exactly.
-//    They are drawn again from the frame in which they are activated.
+//    pass where they stopped, so a pause cuts frames out of their timeline exactly (one
+//    frozen between its animation and its animation-end event still gets that event).
+//    They are drawn, and are collision partners, again from the frame in which they are
+//    activated.
+// Touch: press goes to the instances under the point in the frame the pointer goes
+// down, held in every frame it is down and in the frame of a tap that went down and up
+// inside one frame, global press and global release to every instance.
 class World {
 public:
     World(const SpriteTable& sprites, const SoundTable& sounds, std::uint64_t seed);

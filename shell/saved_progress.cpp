@@ -32,6 +32,7 @@ int wholeLevel(double value) {
 // The level a key of section "Level" names, written as the game writes it: digits
 // only, no leading zero. Any other key is no level of ours.
 std::optional<int> levelOfKey(std::string_view key, int highest) {
+    // Nine digits at most cannot overflow an int.
     if (key.empty() || key.size() > 9 || key.front() == '0') return std::nullopt;
     int level = 0;
     for (const char c : key) {

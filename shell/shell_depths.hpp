@@ -3,7 +3,7 @@
 
 namespace game {
 
-// Drawing depths of the shell's rooms and of the overlay's pieces: larger depths are drawn first.
+// Drawing depths of the shell's objects: larger depths are drawn first.
 // The pause button sits on the HUD's top bar.
 inline constexpr double depthPauseButton = depthHud - 1;
 // On a combined screen the resume button stands where the results board is drawn,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -19,6 +20,8 @@ struct ShapeCase {
     const char* name;
     BoardText board;
     BoardText marks;  // at each cell that holds a kind: its count, '.' for 0
+
+    friend void PrintTo(const ShapeCase& self, std::ostream* out) { *out << self.name; }
 };
 
 class LineRuleShapeTest : public ::testing::TestWithParam<ShapeCase> {};

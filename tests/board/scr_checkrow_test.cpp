@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ struct ShapeCase {
     BoardText board;
     int row, column, kind;
     int code;
+
+    friend void PrintTo(const ShapeCase& self, std::ostream* out) { *out << self.name; }
 };
 
 class ScrCheckrowShapeTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -150,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // On a board full of one kind every run is as long as the board allows, up to
-// three: fives in both directions only in the middle nine cells, and nowhere more than a bomb
-// at the rows and columns 0, 1, 5 and 6 where no five can be centred.
+// three: a cross bomb where fives cross (the middle nine cells), a cross where a
+// five can be centred one way only, and a bomb in the corner blocks where none can.
 constexpr std::array<std::array<int, boardSize>, boardSize> fullBoardCodes{{
     {3, 3, 4, 4, 4, 3, 3},
     {3, 3, 4, 4, 4, 3, 3},

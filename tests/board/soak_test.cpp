@@ -82,6 +82,7 @@ TEST(Soak, TheTestPlayerPlaysRealLevelsToTheirEnd) {
             for (; frame < frameLimit && !f.world.exists(obj_stop::objectKind); ++frame) {
                 f.setPointer(player.next(f));
                 f.runFrame();
+                if (f.world.exists(obj_stop::objectKind)) break;  // the level has ended
                 const std::string broken = brokenInvariant(f);
                 ASSERT_TRUE(broken.empty()) << broken << " (seed " << seed << ", level " << level
                                             << ", frame " << f.roomFrame() << ")";

@@ -7,9 +7,8 @@
 namespace engine::test {
 namespace {
 
-// A controller that deactivates everything but itself in its `pauseIn` event of frame
-// `pause` and activates everything in its `resumeIn` event of frame `resume`. It has an
-// alarm and an animation end every frame and collides with the blocker W at (200, 200).
+// The controller deactivates everything but itself in its `pauseIn` event of frame
+// `pause` and activates everything in its `resumeIn` event of frame `resume`.
 struct Pause {
     Event pauseIn = Event::Step;
     std::uint64_t pause = 0;
@@ -17,6 +16,8 @@ struct Pause {
     std::uint64_t resume = 0;
 };
 
+// The controller C has an alarm and an animation end every frame and collides with the
+// blocker W at (200, 200), so that it can pause and resume in each of those events.
 Room::Placement controller(Log& log, std::optional<Pause> plan) {
     return placed(log, "C", 200, 200, [plan](Probe& p) {
         p.objectKind = &controlKind;
@@ -41,13 +42,6 @@ Room::Placement blocker(Log& log) {
         p.objectKind = &blockerKind;
         p.sprite = box;
     });
-}
-
-std::vector<std::string> linesOf(const Log& log, const std::string& label, std::initializer_list<Event> only) {
-    std::vector<std::string> out;
-    for (const auto& line : log.lines(only))
-        if (line.find(" " + label + " ") != std::string::npos) out.push_back(line);
-    return out;
 }
 
 TEST(Activation, APausedAnimationGoesOnFromTheImageItHad) {
@@ -80,7 +74,7 @@ TEST(Activation, APausedAnimationGoesOnFromTheImageItHad) {
                 EXPECT_DOUBLE_EQ(t->imageIndex(), c.indexWhilePaused);
             }
         });
-        EXPECT_EQ(linesOf(w.log, "T", {Event::AnimationEnd}), c.ends);
+        EXPECT_EQ(w.log.linesOf("T", {Event::AnimationEnd}), c.ends);
     }
 }
 
@@ -112,7 +106,7 @@ TEST(Activation, AnInactiveInstanceIsOutOfEveryPassAndQueryAndKeepsItsFields) {
         }
     });
     w.run(1);
-    EXPECT_EQ(linesOf(w.log, "P", {}),
+    EXPECT_EQ(w.log.linesOf("P"),
               (std::vector<std::string>{"0 P create", "0 P press", "0 P held", "0 P global press", "0 P step",
                                         "0 P draw", "5 P alarm 0", "5 P step", "5 P animation end", "5 P draw"}));
     EXPECT_EQ(w.log.lines({Event::Collision, Event::GlobalRelease}),
@@ -153,7 +147,7 @@ TEST(Activation, AnActivatedInstanceIsDrawnAndCollidedWithFromThatFrame) {
     });
     w.spawn("P", 0, 0, [](Probe& p) { p.sprite = box; });
     w.run(6);
-    EXPECT_EQ(linesOf(w.log, "P", {Event::Step, Event::Draw}),
+    EXPECT_EQ(w.log.linesOf("P", {Event::Step, Event::Draw}),
               (std::vector<std::string>{"0 P step", "0 P draw", "1 P step", "1 P draw", "4 P draw", "5 P step",
                                         "5 P draw"}));
     EXPECT_EQ(w.log.lines({Event::Collision}),

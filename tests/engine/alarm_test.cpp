@@ -70,7 +70,8 @@ TEST(Alarm, SetToNInFrameTFiresOnceInFrameTPlusN) {
             std::vector<std::string> fired;
             for (const auto& line : alarmsOver(12, w, roomSetting(w.log, s, n)))
                 if (line.ends_with("T alarm 4")) fired.push_back(line);
-            EXPECT_EQ(fired, std::vector<std::string>{std::to_string(s.frame + static_cast<std::uint64_t>(n)) + " T alarm 4"});
+            const std::string due = std::to_string(s.frame + static_cast<std::uint64_t>(n));
+            EXPECT_EQ(fired, std::vector<std::string>{due + " T alarm 4"});
         }
     }
 }

@@ -93,8 +93,7 @@ TEST(Creation, AVisitOfEveryInstanceOfAKindSkipsThoseItCreates) {
     for (const char* label : {"A", "B"}) w.spawn(label, 0, 0);
     int visits = 0;
     w.world.forEach(probeKind, [&](Instance& i) {
-        ++visits;
-        spawn(i.world(), w.log, "child", 0, 0);
+        if (++visits <= 10) spawn(i.world(), w.log, "child", 0, 0);  // bounded, should it visit them
     });
     EXPECT_EQ(visits, 2);
     EXPECT_EQ(w.world.count(probeKind), 4);

@@ -67,6 +67,13 @@ std::string firstDifference(const std::vector<std::string>& actual, const std::v
            "expected:\n" + around(expected, e);
 }
 
+std::vector<std::string> Log::linesOf(std::string_view label, std::initializer_list<Event> only) const {
+    std::vector<std::string> out;
+    for (const auto& entry : entries_)
+        if (entry.label == label && wanted(entry, only)) out.push_back(entry.line());
+    return out;
+}
+
 Probe::Probe(Log& log, std::string label, const Setup& setup) : log_(log), label_(std::move(label)) {
     if (setup) setup(*this);
 }

@@ -53,6 +53,7 @@ public:
     // The lines of the given events (all events when none are given), in order.
     std::vector<std::string> lines(std::initializer_list<Event> only = {}) const;
     std::vector<std::string> linesIn(std::uint64_t frame, std::initializer_list<Event> only = {}) const;
+    std::vector<std::string> linesOf(std::string_view label, std::initializer_list<Event> only = {}) const;
 
 private:
     std::vector<LogEntry> entries_;

@@ -91,7 +91,8 @@ TEST(Room, AChangeTakesEffectWhenTheAskingEventReturnsAndTheNewRoomStartsNextFra
             const auto started = w.log.linesIn(asking.frame + 1);
             const std::vector<std::string> expected =
                 restart ? std::vector<std::string>{next + "R create", next + "O create", next + "first start"}
-                        : std::vector<std::string>{next + "S1 create", next + "S1 finds " + std::to_string(globals.steps),
+                        : std::vector<std::string>{next + "S1 create",
+                                                   next + "S1 finds " + std::to_string(globals.steps),
                                                    next + "S2 create", next + "second start", next + "S1 step",
                                                    next + "S2 step", next + "S1 draw", next + "S2 draw"};
             ASSERT_GE(started.size(), expected.size());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 
 #include "board/line_rule.hpp"
 #include "scan/move_scan.hpp"
@@ -52,15 +53,17 @@ bool hasLineOfThree(const Grid& grid) {
 }
 
 // A board at rest: a unit of kind 1 to `kinds` in every cell, none selected,
-// drawn again until it holds no line of three.
+// drawn again until it holds no line of three. About one draw in ten has none,
+// so running out of draws means the line rule finds lines where there are none.
 Grid restingBoard(std::mt19937& random, int kinds) {
     std::uniform_int_distribution<int> kind(1, kinds);
     Grid grid;
-    do {
+    for (int draw = 0; draw < 1000; ++draw) {
         for (auto& row : grid)
             for (int& cell : row) cell = kind(random);
-    } while (hasLineOfThree(grid));
-    return grid;
+        if (!hasLineOfThree(grid)) return grid;
+    }
+    throw std::runtime_error("every board drawn held a line of three");
 }
 
 // A resting board changed one cell at a time, never gaining a kept swap or a

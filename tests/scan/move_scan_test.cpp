@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct PositionCase {
     const char* name;
     Cell unit;
     std::vector<DirectionPairs> tested;
+
+    friend void PrintTo(const PositionCase& self, std::ostream* out) { *out << self.name; }
 };
 
 using enum MoveDirection;
@@ -166,6 +169,8 @@ struct ScanCase {
     BoardText board;
     int row, column, kind;
     MoveScanResult expected;
+
+    friend void PrintTo(const ScanCase& self, std::ostream* out) { *out << self.name; }
 };
 
 class MoveScanBoardTest : public ::testing::TestWithParam<ScanCase> {};

@@ -13,7 +13,6 @@
 #include "shell/obj_restart.hpp"
 #include "shell/obj_scoreboard.hpp"
 #include "shell/obj_stop.hpp"
-#include "shell/saved_progress.hpp"
 #include "tests/effects/recorded_draws.hpp"
 #include "tests/shell/shell_steps.hpp"
 

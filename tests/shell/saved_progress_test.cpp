@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <optional>
@@ -21,6 +22,13 @@ std::string fortyLevels() {
     return text;
 }
 
+// Every save replaces the file by a new one, so the same inode means no save ran.
+std::optional<ino_t> inodeOf(const GameFixture& f) {
+    struct stat status {};
+    if (::stat(f.services.saves.path(saveFileName).c_str(), &status) != 0) return std::nullopt;
+    return status.st_ino;
+}
+
 struct CompletionCase {
     const char* name;
     std::string before;  // the save file at start-up; empty for none
@@ -39,6 +47,7 @@ TEST_P(Completion, SavesWhatTheLevelEarned) {
     if (!c.before.empty()) writeSaveFile(f, c.before);
     startGame(f);
     const std::string before = saveFileBytes(f);
+    const std::optional<ino_t> file = inodeOf(f);
 
     endLevel(f, c.levelp, c.score);
 
@@ -46,7 +55,7 @@ TEST_P(Completion, SavesWhatTheLevelEarned) {
     EXPECT_EQ(bestScore(f.g, c.levelp), c.best);
     if (!c.written) {
         EXPECT_EQ(saveFileBytes(f), before);
-        EXPECT_EQ(f.services.saves.exists(saveFileName), !c.before.empty());
+        EXPECT_EQ(inodeOf(f), file) << "not even rewritten with the same text";
         return;
     }
     EXPECT_EQ(savedNumber(f, "0", "level"), c.level);
@@ -162,8 +171,12 @@ TEST(SavedProgress, ARoundTripKeepsEveryValueExactly) {
     endLevel(first, 7, 123456789012);       // a replay that beats the stored best
     endLevel(first, 8, targetOf(8));        // one that does not
 
+    const std::string text = saveFileBytes(first);
+    EXPECT_NE(text.find("level = 41\n"), std::string::npos) << "integer text";
+    EXPECT_NE(text.find("41 = 9007199254740991\n"), std::string::npos) << text;
+
     GameFixture second;
-    writeSaveFile(second, saveFileBytes(first));
+    writeSaveFile(second, text);
     startGame(second);
     EXPECT_EQ(second.g.level, 41);
     EXPECT_EQ(second.g.keepscore, first.g.keepscore);

@@ -11,7 +11,7 @@
 namespace game::testing {
 
 std::vector<std::string> quietBoard() {
-    return {"1123232", "4515454", "2323232", "4545454", "2323232", "4545454", "2323232"};
+    return {"2323232", "4545454", "2323232", "1145454", "2313232", "4545454", "2323232"};
 }
 
 std::vector<engine::Instance*> instancesOf(const GameFixture& f, const engine::ObjectKind& kind) {

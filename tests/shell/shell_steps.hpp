@@ -22,8 +22,8 @@ struct CaseName {
 // The score that completes level L.
 constexpr std::int64_t targetOf(int levelp) { return 1500 + 250 * std::int64_t{levelp}; }
 
-// No line stands on it, and one move is left: swapping (0, 2) with (1, 2) lines up
-// three 1s in row 0.
+// No line stands on it, and one move is left: swapping (3, 2) with (4, 2) lines up
+// three 1s in row 3, under which the units of rows 0 to 2 fall.
 std::vector<std::string> quietBoard();
 
 template <class T>

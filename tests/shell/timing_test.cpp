@@ -13,7 +13,7 @@
 namespace game::testing {
 namespace {
 
-int playsThisFrame(const GameFixture& f, Sound sound) {
+int playsThisFrame(GameFixture& f, Sound sound) {
     const auto& events = f.world.audio().eventsThisFrame();
     return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const engine::SoundEvent& e) {
         return e.action == engine::SoundAction::Play && e.sound == sound;
@@ -28,6 +28,7 @@ struct StartCase {
     const char* name;
     std::vector<int> touches;  // frames of the start room
     int leaves;                // the frame whose alarm leaves for the level select
+    int heard;                 // touches that played sd_play: the room change ends its frame at once
 };
 
 class StartScreen : public ::testing::TestWithParam<StartCase> {};
@@ -42,19 +43,21 @@ TEST_P(StartScreen, LeavesNineFramesAfterTheLastTouchAnywhere) {
         if (among(c.touches, frame)) tapAt(f, 20, 1260);  // far from the control
         else f.runFrame();
         sounds += playsThisFrame(f, sd_play);
-        if (frame < c.leaves) EXPECT_EQ(find<obj_play>(f)->image(), 1) << "frame " << frame;
+        if (frame < c.leaves) {
+            EXPECT_EQ(find<obj_play>(f)->image(), 1) << "frame " << frame;
+        }
     }
     EXPECT_FALSE(f.world.exists(obj_play::objectKind));
-    EXPECT_EQ(sounds, static_cast<int>(c.touches.size()));
+    EXPECT_EQ(sounds, c.heard);
     f.runFrame();
     EXPECT_EQ(f.world.room(), &f.game.rooms.rm_level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Timing, StartScreen,
-                         ::testing::Values(StartCase{"OneTouch", {1}, 10},
-                                           StartCase{"TouchesFourFramesApart", {1, 5}, 14},
-                                           StartCase{"TouchOneFrameBeforeTheAlarm", {1, 9}, 18},
-                                           StartCase{"TouchInTheAlarmsFrameComesTooLate", {1, 10}, 10}),
+                         ::testing::Values(StartCase{"OneTouch", {1}, 10, 1},
+                                           StartCase{"TouchesFourFramesApart", {1, 5}, 14, 2},
+                                           StartCase{"TouchOneFrameBeforeTheAlarm", {1, 9}, 18, 2},
+                                           StartCase{"TouchInTheAlarmsFrameComesTooLate", {1, 10}, 10, 1}),
                          CaseName());
 
 struct DelayedCase {
@@ -78,7 +81,9 @@ TEST_P(DelayedButton, ActsThreeFramesAfterTheLastPress) {
         if (among(c.presses, frame)) tap(f, *button);
         else f.runFrame();
         sounds += playsThisFrame(f, c.sound);
-        if (frame >= c.presses.front() && frame < c.acts) EXPECT_EQ(button->image(), 1) << "frame " << frame;
+        if (frame >= c.presses.front() && frame < c.acts) {
+            EXPECT_EQ(button->image(), 1) << "frame " << frame;
+        }
     }
     EXPECT_FALSE(f.world.exists(obj_stop::objectKind));
     EXPECT_EQ(sounds, static_cast<int>(c.presses.size()));

@@ -58,6 +58,12 @@ void GameFixture::pointerAtCell(int row, int column, bool down) {
     pointer_ = {down, cellX(column), cellY(row)};
 }
 
+bool GameFixture::lives(std::uint64_t serial) const {
+    bool found = false;
+    world.forEachInstance([&](engine::Instance& i) { found |= i.serial() == serial; });
+    return found;
+}
+
 obj_control* GameFixture::control() const {
     return static_cast<obj_control*>(world.first(obj_control::objectKind));
 }

@@ -36,6 +36,8 @@ public:
     Unit* unitAt(int row, int column) const;  // the unit standing at rest at the cell's centre
     std::vector<Unit*> units() const;
     int count(const engine::ObjectKind& kind) const { return world.count(kind); }
+    // Whether the instance with this serial still lives (a destroyed one is freed).
+    bool lives(std::uint64_t serial) const;
     std::uint64_t roomFrame() const { return world.roomFrame() - 1; }  // the frame just run
 
     // Replaces the board with a live, idle one: kinds row by row ('1'..'7', '.' empty);

@@ -50,9 +50,9 @@ void TestPlayer::plan(const GameFixture& f) {
         tr = std::clamp(r + dr, 0, boardSize - 1);
         tc = std::clamp(c + dc, 0, boardSize - 1);
     } else {
-        // a stray tap anywhere on the screen
+        // a stray tap anywhere below the HUD, where the pause button is
         fromX_ = toX_ = random_.realInRange(0, 720);
-        fromY_ = toY_ = random_.realInRange(0, 1280);
+        fromY_ = toY_ = random_.realInRange(boardTop, 1280);
         slideFrames_ = 0;
         phase_ = Phase::Pressing;
         wait_ = static_cast<int>(random_.wholeInRange(1, 4));

@@ -32,7 +32,7 @@ void paintShockRing(cairo_t* cr, double c, double radius, double t) {
 }
 
 void paintSmoke(cairo_t* cr, Dice& dice, double c, double radius, double t) {
-    const double density = 0.55 * std::sin(std::numbers::pi * t);
+    const double density = 0.55 * std::sin(std::numbers::pi * (0.15 + 0.75 * t));
     for (int i = 0; i < 10; ++i) {
         const double a = 2 * std::numbers::pi * i / 10 + dice.between(-0.2, 0.2);
         const double r = radius * dice.between(0.55, 0.85);
@@ -46,7 +46,7 @@ void paintDebris(cairo_t* cr, Dice& dice, double c, double radius, double t) {
         const double a = 2 * std::numbers::pi * i / debrisCount + dice.between(-0.2, 0.2);
         const double r = radius * dice.between(0.8, 1.15);
         paintGlint(cr, c + r * std::cos(a), c + r * std::sin(a), 10 * (1 - t) + 3,
-                   {1, 0.8, 0.3, 1 - t});
+                   {1, 0.8, 0.3, 1 - 0.85 * t});
     }
 }
 
@@ -59,7 +59,7 @@ void paintBomb(cairo_t* cr, const Frame& frame) {
     const double c = frame.width / 2, t = frame.progress();
     const double radius = c * (0.3 + 0.65 * std::sqrt(t));
     paintSmoke(cr, dice, c, radius, t);
-    paintFireball(cr, c, radius, std::pow(1 - t, 0.6));
+    paintFireball(cr, c, radius, std::pow(1 - 0.9 * t, 0.6));
     if (frame.image > 0) paintShockRing(cr, c, radius * 0.95, t);
     paintDebris(cr, dice, c, radius, t);
     if (frame.image < 2) paintGlow(cr, c, c, c * 0.5, {1, 1, 1, 1 - frame.image * 0.5});

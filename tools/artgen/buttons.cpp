@@ -113,7 +113,7 @@ void paintPillButton(cairo_t* cr, const Frame& frame, Colour base, Icon icon,
     paintBody(cr, base, 1 + sink, 1 + sink + h, pressed);
     const double iconSize = h * 0.62, gap = h * 0.3;
     const double size = fittingSize(cr, {label}, frame.width - iconSize - gap - h * 0.6,
-                                    h * 0.62, 1.5);
+                                    h * 0.7, 1.5);
     const double textWidth = inkWidth(cr, label, size);
     const double left = (frame.width - textWidth - iconSize - gap) / 2;
     const double cy = 1 + sink + h / 2;

@@ -16,16 +16,32 @@ namespace {
 
 using namespace artgen;
 
-constexpr double sheetWidth = 1560, margin = 20, labelHeight = 26;
+constexpr double sheetWidth = 1920, margin = 20, labelHeight = 26;
 constexpr double maxStripWidth = sheetWidth - 2 * margin, maxStripHeight = 240;
 constexpr double sceneScale = 0.5;
 
-void label(cairo_t* cr, const std::string& text, double x, double y) {
+void setLabelFont(cairo_t* cr) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 15);
-    setColour(cr, {0.1, 0.1, 0.1});
-    cairo_move_to(cr, x, y + 17);
-    cairo_show_text(cr, text.c_str());
+}
+
+// How one sprite is shown: its label over its strip, shrunk to fit the sheet.
+struct StripLayout {
+    std::string label;
+    double scale, width, height;  // width and height of label and strip together
+};
+
+StripLayout layoutStrip(cairo_t* cr, const engine::SpriteInfo& info) {
+    const double stripWidth = double(info.imageCount * info.width);
+    const double scale = std::min({1.0, maxStripWidth / stripWidth, maxStripHeight / info.height});
+    std::string text = std::string(info.name) + "  " + std::to_string(info.imageCount) + " x " +
+                       std::to_string(info.width) + "x" + std::to_string(info.height);
+    if (scale < 1) text += "  (shown at " + std::to_string(int(scale * 100)) + "%)";
+    setLabelFont(cr);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return {text, scale, std::max(stripWidth * scale, extents.x_advance),
+            labelHeight + info.height * scale};
 }
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
@@ -52,17 +68,15 @@ void originCross(cairo_t* cr, double x, double y) {
     cairo_stroke(cr);
 }
 
-// One sprite's strip with its label; returns the size it took.
-Point placeStrip(cairo_t* cr, const SheetSprites& sprites, engine::SpriteId id, double x, double y) {
+void placeStrip(cairo_t* cr, const SheetSprites& sprites, engine::SpriteId id,
+                const StripLayout& layout, double x, double y) {
     const engine::SpriteInfo& info = sprites.table()[id];
-    const double stripWidth = double(info.imageCount * info.width);
-    const double scale = std::min({1.0, maxStripWidth / stripWidth, maxStripHeight / info.height});
-    const std::string text = std::string(info.name) + "  " + std::to_string(info.imageCount) +
-                             " x " + std::to_string(info.width) + "x" + std::to_string(info.height) +
-                             (scale < 1 ? "  (shown at " + std::to_string(int(scale * 100)) + "%)" : "");
-    label(cr, text, x, y);
-    const double top = y + labelHeight, w = stripWidth * scale, h = info.height * scale;
-    checkerboard(cr, x, top, w, h);
+    setLabelFont(cr);
+    setColour(cr, {0.1, 0.1, 0.1});
+    cairo_move_to(cr, x, y + 17);
+    cairo_show_text(cr, layout.label.c_str());
+    const double top = y + labelHeight, scale = layout.scale;
+    checkerboard(cr, x, top, info.imageCount * info.width * scale, info.height * scale);
     cairo_save(cr);
     cairo_translate(cr, x, top);
     cairo_scale(cr, scale, scale);
@@ -71,12 +85,11 @@ Point placeStrip(cairo_t* cr, const SheetSprites& sprites, engine::SpriteId id, 
     cairo_restore(cr);
     for (int image = 0; image < info.imageCount; ++image)
         originCross(cr, x + (image * info.width + info.originX) * scale, top + info.originY * scale);
-    return {std::max(w, 8.0 * double(text.size())), labelHeight + h};
 }
 
 double placeScenes(cairo_t* cr, const SheetSprites& sprites) {
-    void (*const scenes[])(cairo_t*, const SheetSprites&) = {previewPlayRoom, previewOverlay,
-                                                              previewLevelSelect, previewStart};
+    void (*const scenes[])(cairo_t*, const SheetSprites&) = {
+        previewPlayRoom, previewPause, previewResults, previewLevelSelect, previewStart};
     double x = margin;
     for (auto scene : scenes) {
         cairo_save(cr);
@@ -95,16 +108,15 @@ double placeScenes(cairo_t* cr, const SheetSprites& sprites) {
 double placeStrips(cairo_t* cr, const SheetSprites& sprites, double top) {
     double x = margin, y = top, rowHeight = 0;
     for (engine::SpriteId id = 0; id < sprites.table().size(); ++id) {
-        const engine::SpriteInfo& info = sprites.table()[id];
-        const double width = std::min(maxStripWidth, double(info.imageCount * info.width));
-        if (x > margin && x + width > sheetWidth - margin) {
+        const StripLayout layout = layoutStrip(cr, sprites.table()[id]);
+        if (x > margin && x + layout.width > sheetWidth - margin) {
             x = margin;
             y += rowHeight + margin;
             rowHeight = 0;
         }
-        const Point used = placeStrip(cr, sprites, id, x, y);
-        x += used.x + margin;
-        rowHeight = std::max(rowHeight, used.y);
+        placeStrip(cr, sprites, id, layout, x, y);
+        x += layout.width + margin;
+        rowHeight = std::max(rowHeight, layout.height);
     }
     return y + rowHeight + margin;
 }
@@ -131,6 +143,7 @@ int main(int argc, char** argv) {
     }
     try {
         writeSheet(SheetSprites(game::spriteTable(), argv[1]), argv[2]);
+        releaseFontCaches();
     } catch (const std::exception& e) {
         std::cerr << "artsheet: " << e.what() << '\n';
         return 1;

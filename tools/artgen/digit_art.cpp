@@ -16,7 +16,7 @@ constexpr DigitLook levelLook{
     {{1, 1, 1}, {1, 0.88, 0.45}, {0.30, 0.10, 0.45}, 3, 2}, 0.95, 0.9};
 // Lower than the image so the score stays clear of the HUD panel beneath it.
 constexpr DigitLook scoreLook{
-    {{1, 1, 1}, {0.65, 0.92, 1.00}, {0.05, 0.15, 0.40}, 3, 2}, 0.9, 0.68};
+    {{1, 1, 1}, {0.65, 0.92, 1.00}, {0.05, 0.15, 0.40}, 3, 2}, 0.92, 0.8};
 // Over the board as well as on the HUD: a dark outline keeps it readable on any unit.
 constexpr DigitLook timeLook{
     {{1, 0.97, 0.55}, {1, 0.62, 0.10}, {0.30, 0.12, 0.02}, 3.5, 2}, 0.98, 0.92};

@@ -46,13 +46,13 @@ void polyline(cairo_t* cr, const std::vector<Point>& points) {
 
 void strokeBolt(cairo_t* cr, const std::vector<Point>& points, double weight) {
     polyline(cr, points);
-    strokeGlow(cr, withAlpha(boltBlue, 0.55), 24 * weight, 6);
+    strokeGlow(cr, withAlpha(boltBlue, 0.8), 30 * weight, 7);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 6 * weight);
+    cairo_set_line_width(cr, 7 * weight);
     setColour(cr, withAlpha(boltPale, 0.9));
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2.5 * weight);
+    cairo_set_line_width(cr, 3 * weight);
     setColour(cr, white);
     cairo_stroke(cr);
 }

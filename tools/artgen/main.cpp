@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include <cairo.h>
-
 #include "tools/artgen/art_writer.hpp"
 #include "tools/artgen/overrides.hpp"
+#include "tools/artgen/text.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -25,7 +24,6 @@ int main(int argc, char** argv) {
         std::cerr << "artgen: " << e.what() << '\n';
         return 1;
     }
-    // Lets a leak checker see that nothing of Cairo's outlives the program.
-    cairo_debug_reset_static_data();
+    artgen::releaseFontCaches();
     return 0;
 }

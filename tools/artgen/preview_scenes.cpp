@@ -24,7 +24,7 @@ void drawBoard(cairo_t* cr, const SheetSprites& sprites) {
     for (int row = 0; row < boardSize; ++row)
         for (int column = 0; column < boardSize; ++column) {
             sprites.draw(cr, spr_tile, 0, cellX(column), cellY(row));
-            const int pick = (row * 3 + column * 5 + row * column) % 6;
+            const int pick = (row * 4 + column * 3 + (row * column) % 5) % 6;
             sprites.draw(cr, units[pick], 0, cellX(column), cellY(row));
         }
     sprites.draw(cr, spr_fire, 0, cellX(3), cellY(3));
@@ -49,19 +49,23 @@ void previewPlayRoom(cairo_t* cr, const SheetSprites& sprites) {
     sprites.draw(cr, spr_levelnumber, 0, 580, 70);
     drawNumber(cr, sprites, spr_scorenight, 123450, 605, 125, 40, 1);
     drawNumber(cr, sprites, spr_scoreday, 42, 140, 145, 30, 0.8);
-    sprites.draw(cr, spr_buttompuse, 0, 650, 70);
+    sprites.draw(cr, spr_buttompuse, 0, 70, 62);
 }
 
-void previewOverlay(cairo_t* cr, const SheetSprites& sprites) {
+void previewPause(cairo_t* cr, const SheetSprites& sprites) {
+    sprites.draw(cr, background1, 0, 0, 0);
+    sprites.draw(cr, spr_buttomplay, 0, 360, 440);
+    sprites.draw(cr, spr_exit2, 0, 360, 640);
+}
+
+void previewResults(cairo_t* cr, const SheetSprites& sprites) {
     sprites.draw(cr, background1, 0, 0, 0);
     sprites.draw(cr, spr_scoreboard, 0, 360, 440);
     sprites.draw(cr, spr_star1, 0, 250, 285);
     sprites.draw(cr, spr_star2, 0, 355, 255);
     drawNumber(cr, sprites, spr_scorebig, 98760, 475, 450, 65, 0.8);
     sprites.draw(cr, spr_restart, 0, 360, 610);
-    sprites.draw(cr, spr_exit2, 0, 360, 640);
     sprites.draw(cr, spr_exit1, 0, 616, 180);
-    sprites.draw(cr, spr_buttomplay, 0, 360, 800);  // shown apart: its places overlap the others
 }
 
 void previewLevelSelect(cairo_t* cr, const SheetSprites& sprites) {

@@ -42,7 +42,8 @@ void paintTitle(cairo_t* cr) {
     for (int i = 0; i < 3; ++i) paintGem(cr, titleGems[i], 250 + 110.0 * i, 590, 0.95);
 }
 
-// The HUD's card across the top, with the trough the progress bar fills.
+// The HUD's card across the top, with the trough the progress bar fills. The
+// name stands between the top corners, either of which may hold the pause button.
 void paintHudArea(cairo_t* cr) {
     cairo_new_path(cr);
     roundedRect(cr, 16, 14, 688, 200, 28);
@@ -51,7 +52,7 @@ void paintHudArea(cairo_t* cr) {
     cairo_set_line_width(cr, 2);
     setColour(cr, withAlpha(boardFrameGold, 0.35));
     cairo_stroke(cr);
-    drawText(cr, "MATCH THREE", 195, 70, 34, {{1, 0.97, 0.7}, {1, 0.65, 0.15}, {0.3, 0.08, 0.35}, 3, 2});
+    drawText(cr, "MATCH THREE", 250, 70, 30, {{1, 0.97, 0.7}, {1, 0.65, 0.15}, {0.3, 0.08, 0.35}, 3, 2});
     roundedRect(cr, 160, 151, 400, 28, 14);
     fillVertical(cr, 151, 179, {0.03, 0.01, 0.10}, {0.12, 0.07, 0.25});
     cairo_new_path(cr);

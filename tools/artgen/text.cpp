@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fontconfig/fontconfig.h>
+
 namespace artgen {
 namespace {
 
@@ -46,6 +48,11 @@ double inkWidth(cairo_t* cr, const std::string& text, double size) {
     cairo_text_extents(cr, text.c_str(), &ink);
     cairo_restore(cr);
     return ink.width;
+}
+
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, double size,

@@ -25,6 +25,10 @@ double fittingSize(cairo_t* cr, std::initializer_list<std::string> texts, double
 // The width of the text's ink at `size`.
 double inkWidth(cairo_t* cr, const std::string& text, double size);
 
+// Frees the font caches behind the lettering, so a leak checker sees none left at
+// exit. Call it last, when no Cairo context is alive.
+void releaseFontCaches();
+
 // Letters text at `size` with its ink centred on (cx, cy).
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
               const TextStyle& style);

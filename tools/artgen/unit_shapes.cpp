@@ -10,9 +10,9 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-void circleOutline(cairo_t* cr) { circlePath(cr, 0, 0, 41); }
+void circleOutline(cairo_t* cr) { circlePath(cr, 0, 0, 40); }
 
-void squareOutline(cairo_t* cr) { roundedRect(cr, -37, -37, 74, 74, 13); }
+void squareOutline(cairo_t* cr) { roundedRect(cr, -39, -39, 78, 78, 9); }
 
 void triangleOutline(cairo_t* cr) {
     constexpr Point corners[] = {{0, -43}, {45, 36}, {-45, 36}};
@@ -45,35 +45,35 @@ void heartOutline(cairo_t* cr) {
 
 void flameOutline(cairo_t* cr) {
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, 0, 44);
-    cairo_curve_to(cr, -26, 44, -40, 26, -38, 4);
-    cairo_curve_to(cr, -36, -12, -30, -22, -26, -36);
-    cairo_curve_to(cr, -16, -26, -12, -18, -10, -10);
-    cairo_curve_to(cr, -12, -26, -4, -38, 6, -48);
-    cairo_curve_to(cr, 8, -34, 20, -26, 18, -12);
-    cairo_curve_to(cr, 24, -16, 28, -22, 30, -32);
-    cairo_curve_to(cr, 40, -16, 42, 8, 36, 22);
-    cairo_curve_to(cr, 30, 36, 16, 44, 0, 44);
+    cairo_move_to(cr, 0, 46);
+    cairo_curve_to(cr, -22, 46, -34, 30, -33, 10);
+    cairo_curve_to(cr, -32, -6, -28, -18, -25, -36);
+    cairo_curve_to(cr, -16, -24, -11, -14, -9, -4);
+    cairo_curve_to(cr, -12, -26, -2, -40, 4, -50);
+    cairo_curve_to(cr, 8, -34, 18, -26, 15, -6);
+    cairo_curve_to(cr, 22, -14, 26, -24, 28, -38);
+    cairo_curve_to(cr, 36, -16, 36, 10, 32, 22);
+    cairo_curve_to(cr, 26, 38, 14, 46, 0, 46);
     cairo_close_path(cr);
 }
 
 // Indexed by kind - 1.
 const std::array<KindLook, game::kindCount> looks{{
-    {{0.20, 0.78, 0.28}, {0.75, 1.00, 0.60}, circleOutline},
-    {{1.00, 0.54, 0.10}, {1.00, 0.85, 0.55}, squareOutline},
-    {{1.00, 0.84, 0.10}, {1.00, 0.98, 0.70}, triangleOutline},
-    {{0.62, 0.28, 0.92}, {0.90, 0.75, 1.00}, diamondOutline},
-    {{0.14, 0.54, 1.00}, {0.70, 0.90, 1.00}, dropOutline},
-    {{0.92, 0.14, 0.26}, {1.00, 0.65, 0.70}, heartOutline},
-    {{1.00, 0.36, 0.06}, {1.00, 0.92, 0.30}, flameOutline},
+    {{0.20, 0.78, 0.28}, {0.05, 0.40, 0.12}, {0.75, 1.00, 0.60}, circleOutline},
+    {{1.00, 0.54, 0.10}, {0.62, 0.24, 0.02}, {1.00, 0.85, 0.55}, squareOutline},
+    {{1.00, 0.84, 0.10}, {0.80, 0.45, 0.02}, {1.00, 0.98, 0.70}, triangleOutline},
+    {{0.62, 0.28, 0.92}, {0.32, 0.10, 0.55}, {0.90, 0.75, 1.00}, diamondOutline},
+    {{0.14, 0.54, 1.00}, {0.04, 0.24, 0.62}, {0.70, 0.90, 1.00}, dropOutline},
+    {{0.92, 0.14, 0.26}, {0.52, 0.04, 0.12}, {1.00, 0.65, 0.70}, heartOutline},
+    {{1.00, 0.36, 0.06}, {0.70, 0.10, 0.02}, {1.00, 0.92, 0.30}, flameOutline},
 }};
 
 void paintBody(cairo_t* cr, const KindLook& look) {
     look.outline(cr);
     dropShadow(cr, 3, 0.25);
-    fillLit(cr, -14, -18, 62, lighter(look.base, 0.45), look.base, darker(look.base, 0.45));
+    fillLit(cr, -14, -18, 62, lighter(look.base, 0.45), look.base, look.edge);
     cairo_set_line_width(cr, 3);
-    setColour(cr, darker(look.base, 0.5));
+    setColour(cr, darker(look.edge, 0.2));
     cairo_stroke(cr);
 }
 

@@ -10,6 +10,7 @@ namespace artgen {
 // own colour, so the board reads without telling colours apart.
 struct KindLook {
     Colour base;
+    Colour edge;                // the shaded rim and the outline's tint
     Colour facet;               // the inner gleam
     void (*outline)(cairo_t*);  // the silhouette, centred on (0, 0), about 44 px in radius
 };

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/sprites.hpp"
+#include "tests/assets/png_image.hpp"
+#include "tests/platform/temporary_folder.hpp"
+#include "tools/artgen/art_writer.hpp"
+#include "tools/artgen/text.hpp"
+
+namespace {
+
+using asset_test::PngImage;
+using namespace game;
+
+// The generator runs once into a fresh folder; every test reads what it wrote.
+class GeneratedArt : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<TemporaryFolder>();
+        artgen::writeArt(folder_->path());
+    }
+    static void TearDownTestSuite() {
+        folder_.reset();
+        artgen::releaseFontCaches();
+    }
+
+    static PngImage load(Sprite sprite) {
+        return PngImage(folder_->path() / (std::string(spriteTable()[sprite].name) + ".png"));
+    }
+    static const engine::SpriteInfo& info(Sprite sprite) { return spriteTable()[sprite]; }
+
+    static std::unique_ptr<TemporaryFolder> folder_;
+};
+std::unique_ptr<TemporaryFolder> GeneratedArt::folder_;
+
+// Covered pixels of one image of a strip, counted as whole alpha.
+double coverage(const PngImage& strip, const engine::SpriteInfo& s, int image) {
+    double sum = 0;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) sum += strip.alpha(image * s.width + x, y) / 255.0;
+    return sum;
+}
+
+TEST_F(GeneratedArt, EverySpriteIsAStripOfItsImages) {
+    for (int id = 0; id < sprite_count; ++id) {
+        const engine::SpriteInfo& s = info(Sprite(id));
+        SCOPED_TRACE(std::string(s.name));
+        const PngImage strip = load(Sprite(id));
+        EXPECT_EQ(strip.width(), s.imageCount * s.width);
+        EXPECT_EQ(strip.height(), s.height);
+    }
+    const PngImage star(folder_->path() / artgen::particleStarFile);
+    EXPECT_EQ(star.width(), 64);
+    EXPECT_EQ(star.height(), 64);
+    EXPECT_EQ(star.alpha(32, 32), 255) << "the star is solid at its centre";
+    EXPECT_EQ(star.alpha(0, 0), 0) << "and clear at its corners";
+}
+
+// Backdrops hide what is behind them: the overlay's board is not drawn under it.
+TEST_F(GeneratedArt, FullScreenPicturesAreOpaque) {
+    for (Sprite screen : {background1, spr_level, spr_level2, bg_start, bg_play}) {
+        const PngImage picture = load(screen);
+        int clear = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) clear += picture.alpha(x, y) < 255;
+        EXPECT_EQ(clear, 0) << info(screen).name;
+    }
+}
+
+// A colour-blind player tells the kinds apart by shape alone.
+TEST_F(GeneratedArt, EveryUnitKindHasItsOwnSilhouette) {
+    const Sprite units[] = {spr_green, spr_orange, spr_yellow, spr_purple, spr_blue, spr_red, spr_fire};
+    for (size_t i = 0; i < std::size(units); ++i)
+        for (size_t j = i + 1; j < std::size(units); ++j)
+            EXPECT_GT(asset_test::silhouetteDifference(load(units[i]), 0, load(units[j]), 0, 96, 96), 0.15)
+                << info(units[i]).name << " and " << info(units[j]).name;
+}
+
+// The vanish sprites are not in the kinds' order, so each must be checked against
+// its own unit: it starts as that unit's shape and ends nearly gone.
+TEST_F(GeneratedArt, EachVanishStartsAsItsUnitAndFadesOut) {
+    const struct {
+        Sprite unit, vanish;
+    } kinds[] = {
+        {spr_green, spr_green_vanish}, {spr_orange, spr_orange_vanish},
+        {spr_yellow, spr_yellow_vanish}, {spr_purple, spr_purple_vanish},
+        {spr_blue, spr_blue_vanish}, {spr_red, spr_red_vanish}, {spr_fire, spr_fire_vanish},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(std::string(info(kind.vanish).name));
+        const PngImage vanish = load(kind.vanish);
+        for (const auto& other : kinds) {
+            const double difference =
+                asset_test::silhouetteDifference(vanish, 0, load(other.unit), 0, 96, 96);
+            if (other.unit == kind.unit)
+                EXPECT_LT(difference, 0.05);
+            else
+                EXPECT_GT(difference, 0.12) << "looks like " << info(other.unit).name;
+        }
+        const engine::SpriteInfo& s = info(kind.vanish);
+        EXPECT_LT(coverage(vanish, s, s.imageCount - 1), 0.15 * coverage(vanish, s, 0));
+    }
+}
+
+TEST_F(GeneratedArt, DigitImagesAreAllDifferent) {
+    for (Sprite digits : {spr_levelnumber, spr_scorenight, spr_scoreday, spr_scorebig}) {
+        const engine::SpriteInfo& s = info(digits);
+        SCOPED_TRACE(std::string(s.name));
+        const PngImage strip = load(digits);
+        for (int a = 0; a < 10; ++a)
+            for (int b = a + 1; b < 10; ++b)
+                EXPECT_GT(asset_test::silhouetteDifference(strip, a * s.width, strip, b * s.width,
+                                                           s.width, s.height), 0.03)
+                    << a << " and " << b;
+    }
+}
+
+// Segments are laid 450 px apart and may be mirrored across the bolt's line, so
+// every image runs unbroken through the 455 px right of its origin and meets the
+// line where the next segment starts.
+TEST_F(GeneratedArt, EveryBoltImageJoinsTheNextSegment) {
+    const engine::SpriteInfo& s = info(thunderbolt_sprite);
+    const PngImage strip = load(thunderbolt_sprite);
+    for (int image = 0; image < s.imageCount; ++image) {
+        SCOPED_TRACE("image " + std::to_string(image));
+        const int left = image * s.width;
+        for (int x = s.originX; x < s.originX + 455; ++x) {
+            int strongest = 0;
+            for (int y = 0; y < s.height; ++y) strongest = std::max<int>(strongest, strip.alpha(left + x, y));
+            ASSERT_GT(strongest, 200) << "the bolt breaks at x " << x;
+        }
+        EXPECT_GT(strip.alpha(left + s.originX, s.originY), 200);
+        EXPECT_GT(strip.alpha(left + s.originX + 450, s.originY), 200);
+    }
+}
+
+// The HUD panel is drawn over the progress bar: where the bar lies, the panel is a window.
+TEST_F(GeneratedArt, HudPanelLeavesTheProgressBarInView) {
+    const engine::SpriteInfo &panel = info(spr_uibar), &bar = info(spr_scorebar);
+    const PngImage panelImage = load(spr_uibar);
+    const double panelX = 50 - panel.originX, panelY = 140 - panel.originY;
+    const double barLeft = 160 - bar.originX, barTop = 165 - bar.originY;
+    // Inside the bar's rounded ends and below the window's glass shine.
+    const int y = int(barTop + bar.height * 0.75 - panelY);
+    for (int x = int(barLeft + bar.height - panelX); x < int(barLeft + bar.width - bar.height - panelX); ++x)
+        ASSERT_EQ(panelImage.alpha(x, y), 0) << "the panel covers the bar at x " << x + panelX;
+    const PngImage barImage = load(spr_scorebar);
+    EXPECT_EQ(barImage.alpha(bar.originX + 2, bar.originY), 255) << "the bar starts at its origin";
+}
+
+}  // namespace
