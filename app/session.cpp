@@ -40,14 +40,13 @@ engine::PointerScript loadScript(const Options& o) {
     return engine::PointerScript::parse(text.str());
 }
 
-// One game: the world, its services and the game itself, started in its first room.
+// One game: the world, its services and the game itself, started at the start screen.
 struct Running {
     explicit Running(const Options& o)
         : services(saveFolderFor(o)),
           world(spriteTable(), soundTable(), o.seed.value_or(engine::Random::freshSeed())),
           game(world, services) {
-        game.g.levelp = 1;  // the play room is where the game starts for now
-        world.gotoRoom(game.rooms.rm_play);
+        world.gotoRoom(game.rooms.rm_start);
     }
     Services services;
     engine::World world;

@@ -12,7 +12,9 @@ constexpr engine::SpriteInfo sprite(std::string_view name, int number, int image
             {0, 0, static_cast<double>(width), static_cast<double>(height)}};
 }
 
-constexpr engine::SpriteInfo unit(std::string_view name) { return sprite(name, -1, 1, 96, 96, 48, 48); }
+constexpr engine::SpriteInfo unit(std::string_view name) {
+    return sprite(name, -1, 1, 96, 96, 48, 48);
+}
 
 // A unit dissolves in 30 frames at 0.2 images a frame: six images.
 constexpr engine::SpriteInfo vanish(std::string_view name, int number) {
@@ -58,10 +60,12 @@ constexpr engine::SpriteInfo kSprites[] = {
     sprite("spr_star2", -1, 1, 110, 110, 55, 55),
     sprite("spr_star3", -1, 1, 110, 110, 55, 55),
     sprite("spr_buttompuse", -1, 1, 84, 84, 42, 42),
-    // The overlay's buttons stand 30 px apart (610 and 640): 28 px high, they never overlap.
-    sprite("spr_buttomplay", -1, 1, 300, 28, 150, 14),
-    sprite("spr_exit2", -1, 1, 300, 28, 150, 14),
-    sprite("spr_restart", -1, 2, 300, 28, 150, 14),
+    // The combined screen puts the next-level or retry button at y 610 and quit at
+    // 640: the first two hang above their point and quit hangs below its own, so
+    // thumb-sized buttons never overlap.
+    sprite("spr_buttomplay", -1, 1, 300, 84, 150, 84),
+    sprite("spr_exit2", -1, 1, 300, 84, 150, 0),
+    sprite("spr_restart", -1, 2, 300, 84, 150, 84),
     sprite("spr_exit1", -1, 2, 90, 90, 45, 45),
     screen("spr_level"), screen("spr_level2"),
     sprite("spr_starlevel", -1, 3, 120, 40, 60, 20),

@@ -39,7 +39,8 @@ std::unique_ptr<TemporaryFolder> GeneratedArt::folder_;
 double coverage(const PngImage& strip, const engine::SpriteInfo& s, int image) {
     double sum = 0;
     for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x) sum += strip.alpha(image * s.width + x, y) / 255.0;
+        for (int x = 0; x < s.width; ++x)
+            sum += strip.alpha(image * s.width + x, y) / 255.0;
     return sum;
 }
 
@@ -64,17 +65,21 @@ TEST_F(GeneratedArt, FullScreenPicturesAreOpaque) {
         const PngImage picture = load(screen);
         int clear = 0;
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) clear += picture.alpha(x, y) < 255;
+            for (int x = 0; x < picture.width(); ++x)
+                clear += picture.alpha(x, y) < 255;
         EXPECT_EQ(clear, 0) << info(screen).name;
     }
 }
 
 // A colour-blind player tells the kinds apart by shape alone.
 TEST_F(GeneratedArt, EveryUnitKindHasItsOwnSilhouette) {
-    const Sprite units[] = {spr_green, spr_orange, spr_yellow, spr_purple, spr_blue, spr_red, spr_fire};
+    const Sprite units[] = {spr_green, spr_orange, spr_yellow, spr_purple,
+                            spr_blue,  spr_red,    spr_fire};
     for (size_t i = 0; i < std::size(units); ++i)
         for (size_t j = i + 1; j < std::size(units); ++j)
-            EXPECT_GT(asset_test::silhouetteDifference(load(units[i]), 0, load(units[j]), 0, 96, 96), 0.15)
+            EXPECT_GT(
+                asset_test::silhouetteDifference(load(units[i]), 0, load(units[j]), 0, 96, 96),
+                0.15)
                 << info(units[i]).name << " and " << info(units[j]).name;
 }
 
@@ -84,9 +89,10 @@ TEST_F(GeneratedArt, EachVanishStartsAsItsUnitAndFadesOut) {
     const struct {
         Sprite unit, vanish;
     } kinds[] = {
-        {spr_green, spr_green_vanish}, {spr_orange, spr_orange_vanish},
+        {spr_green, spr_green_vanish},   {spr_orange, spr_orange_vanish},
         {spr_yellow, spr_yellow_vanish}, {spr_purple, spr_purple_vanish},
-        {spr_blue, spr_blue_vanish}, {spr_red, spr_red_vanish}, {spr_fire, spr_fire_vanish},
+        {spr_blue, spr_blue_vanish},     {spr_red, spr_red_vanish},
+        {spr_fire, spr_fire_vanish},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(std::string(info(kind.vanish).name));
@@ -112,7 +118,8 @@ TEST_F(GeneratedArt, DigitImagesAreAllDifferent) {
         for (int a = 0; a < 10; ++a)
             for (int b = a + 1; b < 10; ++b)
                 EXPECT_GT(asset_test::silhouetteDifference(strip, a * s.width, strip, b * s.width,
-                                                           s.width, s.height), 0.03)
+                                                           s.width, s.height),
+                          0.03)
                     << a << " and " << b;
     }
 }
@@ -128,7 +135,8 @@ TEST_F(GeneratedArt, EveryBoltImageJoinsTheNextSegment) {
         const int left = image * s.width;
         for (int x = s.originX; x < s.originX + 455; ++x) {
             int strongest = 0;
-            for (int y = 0; y < s.height; ++y) strongest = std::max<int>(strongest, strip.alpha(left + x, y));
+            for (int y = 0; y < s.height; ++y)
+                strongest = std::max<int>(strongest, strip.alpha(left + x, y));
             ASSERT_GT(strongest, 200) << "the bolt breaks at x " << x;
         }
         EXPECT_GT(strip.alpha(left + s.originX, s.originY), 200);
@@ -144,7 +152,8 @@ TEST_F(GeneratedArt, HudPanelLeavesTheProgressBarInView) {
     const double barLeft = 160 - bar.originX, barTop = 165 - bar.originY;
     // Inside the bar's rounded ends and below the window's glass shine.
     const int y = int(barTop + bar.height * 0.75 - panelY);
-    for (int x = int(barLeft + bar.height - panelX); x < int(barLeft + bar.width - bar.height - panelX); ++x)
+    for (int x = int(barLeft + bar.height - panelX);
+         x < int(barLeft + bar.width - bar.height - panelX); ++x)
         ASSERT_EQ(panelImage.alpha(x, y), 0) << "the panel covers the bar at x " << x + panelX;
     const PngImage barImage = load(spr_scorebar);
     EXPECT_EQ(barImage.alpha(bar.originX + 2, bar.originY), 255) << "the bar starts at its origin";

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(Overrides, HandMadePngReplacesTheGeneratedOne) {
     writeFile(handMade() / "spr_tile.png", "hand-made tile");
-    EXPECT_EQ(artgen::applyOverrides(generated(), handMade()), std::vector<std::string>{"spr_tile.png"});
+    EXPECT_EQ(artgen::applyOverrides(generated(), handMade()),
+              std::vector<std::string>{"spr_tile.png"});
     EXPECT_EQ(readFile(generated() / "spr_tile.png"), "hand-made tile");
     EXPECT_EQ(readFile(generated() / "spr_star1.png"), "generated star");
 }

@@ -59,11 +59,14 @@ TEST(ScreenLayout, NeighbouringDigitsFitTheirPitch) {
         Sprite digits;
         double pitch, scale;
     } cases[] = {
-        {spr_levelnumber, 40, 1}, {spr_scorenight, 40, 1}, {spr_scoreday, 30, 0.8},
+        {spr_levelnumber, 40, 1},
+        {spr_scorenight, 40, 1},
+        {spr_scoreday, 30, 0.8},
         {spr_scorebig, 65, 0.8},
     };
     for (const auto& c : cases)
-        EXPECT_LE(spriteTable()[c.digits].width * c.scale, c.pitch + 1) << spriteTable()[c.digits].name;
+        EXPECT_LE(spriteTable()[c.digits].width * c.scale, c.pitch + 1)
+            << spriteTable()[c.digits].name;
 }
 
 }  // namespace

@@ -28,13 +28,16 @@ TEST(SpriteTable, VanishNumbersPickTheVanishOfEachKind) {
         int number;
         Sprite vanish;
     } cases[] = {
-        {0, spr_green_vanish}, {2, spr_orange_vanish}, {4, spr_yellow_vanish},
-        {6, spr_purple_vanish}, {8, spr_red_vanish}, {10, spr_blue_vanish}, {12, spr_fire_vanish},
+        {0, spr_green_vanish},  {2, spr_orange_vanish}, {4, spr_yellow_vanish},
+        {6, spr_purple_vanish}, {8, spr_red_vanish},    {10, spr_blue_vanish},
+        {12, spr_fire_vanish},
     };
     int numbered = 0;
-    for (int id = 0; id < table().size(); ++id) numbered += table()[id].number >= 0;
+    for (int id = 0; id < table().size(); ++id)
+        numbered += table()[id].number >= 0;
     EXPECT_EQ(numbered, int(std::size(cases))) << "only the vanish sprites have numbers";
-    for (const auto& c : cases) EXPECT_EQ(table().byNumber(c.number), c.vanish) << c.number;
+    for (const auto& c : cases)
+        EXPECT_EQ(table().byNumber(c.number), c.vanish) << c.number;
 }
 
 TEST(SpriteTable, EverySpriteHasImagesAndAMaskInsideThem) {
@@ -58,13 +61,15 @@ TEST(SpriteTable, AnimationsHaveTheImagesTheirTimingNeeds) {
         Sprite sprite;
         int images;
     } cases[] = {
-        {spr_green_vanish, 6}, {spr_orange_vanish, 6}, {spr_yellow_vanish, 6},
-        {spr_purple_vanish, 6}, {spr_blue_vanish, 6}, {spr_red_vanish, 6}, {spr_fire_vanish, 6},
-        {spr_select, 6}, {spr_levelnumber, 10}, {spr_scorenight, 10}, {spr_scoreday, 10},
-        {spr_scorebig, 10}, {spr_bomb, 8}, {spr_restart, 2}, {spr_exit1, 2}, {spr_play, 2},
-        {spr_starlevel, 3},
+        {spr_green_vanish, 6},  {spr_orange_vanish, 6}, {spr_yellow_vanish, 6},
+        {spr_purple_vanish, 6}, {spr_blue_vanish, 6},   {spr_red_vanish, 6},
+        {spr_fire_vanish, 6},   {spr_select, 6},        {spr_levelnumber, 10},
+        {spr_scorenight, 10},   {spr_scoreday, 10},     {spr_scorebig, 10},
+        {spr_bomb, 8},          {spr_restart, 2},       {spr_exit1, 2},
+        {spr_play, 2},          {spr_starlevel, 3},
     };
-    for (const auto& c : cases) EXPECT_EQ(table()[c.sprite].imageCount, c.images) << table()[c.sprite].name;
+    for (const auto& c : cases)
+        EXPECT_EQ(table()[c.sprite].imageCount, c.images) << table()[c.sprite].name;
     EXPECT_GE(table()[thunderbolt_sprite].imageCount, 9);
 }
 

@@ -24,9 +24,13 @@ GameFixture::GameFixture(std::uint64_t seed)
     : saveFolder(freshFolder()), services(saveFolder), world(spriteTable(), soundTable(), seed),
       game(world, services), g(game.g) {}
 
+GameFixture::GameFixture(std::uint64_t seed, const std::filesystem::path& keptSaveFolder)
+    : saveFolder(keptSaveFolder), ownsSaveFolder(false), services(saveFolder),
+      world(spriteTable(), soundTable(), seed), game(world, services), g(game.g) {}
+
 GameFixture::~GameFixture() {
     std::error_code ignored;
-    std::filesystem::remove_all(saveFolder, ignored);
+    if (ownsSaveFolder) std::filesystem::remove_all(saveFolder, ignored);
 }
 
 void GameFixture::startPlay(int levelp) {

@@ -19,6 +19,8 @@ namespace game::testing {
 class GameFixture {
 public:
     explicit GameFixture(std::uint64_t seed = 1);
+    // A game over a save folder that outlives it, as a second run of the game sees it.
+    GameFixture(std::uint64_t seed, const std::filesystem::path& keptSaveFolder);
     ~GameFixture();
 
     void startPlay(int levelp);               // as a level button does, then the room's frame 0
@@ -46,6 +48,7 @@ public:
 
     engine::DrawList canvas;
     std::filesystem::path saveFolder;  // a fresh folder for each fixture, removed after
+    bool ownsSaveFolder = true;
     Services services;
     engine::World world;
     Game game;

@@ -17,12 +17,16 @@ void writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
 }  // namespace
 
 SurfaceHandle renderStrip(const engine::SpriteInfo& sprite, Painter paint) {
-    SurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                                     sprite.imageCount * sprite.width, sprite.height)};
+    SurfaceHandle surface{cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, sprite.imageCount * sprite.width, sprite.height)};
     ContextHandle cr{cairo_create(surface.get())};
     for (int image = 0; image < sprite.imageCount; ++image) {
-        const Frame frame{image, sprite.imageCount, double(sprite.width), double(sprite.height),
-                          double(sprite.originX), double(sprite.originY)};
+        const Frame frame{image,
+                          sprite.imageCount,
+                          double(sprite.width),
+                          double(sprite.height),
+                          double(sprite.originX),
+                          double(sprite.originY)};
         cairo_save(cr.get());
         cairo_translate(cr.get(), image * sprite.width, 0);
         cairo_rectangle(cr.get(), 0, 0, sprite.width, sprite.height);
@@ -38,11 +42,12 @@ SurfaceHandle renderStrip(const engine::SpriteInfo& sprite, Painter paint) {
 void writeArt(const std::filesystem::path& folder) {
     const engine::SpriteTable& table = game::spriteTable();
     for (int id = 0; id < table.size(); ++id) {
-        const SurfaceHandle strip = renderStrip(table[id], painterOf(static_cast<game::Sprite>(id)));
+        const SurfaceHandle strip =
+            renderStrip(table[id], painterOf(static_cast<game::Sprite>(id)));
         writePng(strip.get(), folder / (std::string(table[id].name) + ".png"));
     }
-    const SurfaceHandle star{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, particleStarSize,
-                                                        particleStarSize)};
+    const SurfaceHandle star{
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, particleStarSize, particleStarSize)};
     ContextHandle cr{cairo_create(star.get())};
     paintParticleStar(cr.get());
     cairo_surface_flush(star.get());

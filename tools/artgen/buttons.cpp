@@ -112,8 +112,8 @@ void paintPillButton(cairo_t* cr, const Frame& frame, Colour base, Icon icon,
     roundedRect(cr, 2, 1 + sink, frame.width - 4, h, h / 2);
     paintBody(cr, base, 1 + sink, 1 + sink + h, pressed);
     const double iconSize = h * 0.62, gap = h * 0.3;
-    const double size = fittingSize(cr, {label}, frame.width - iconSize - gap - h * 0.6,
-                                    h * 0.7, 1.5);
+    const double size =
+        fittingSize(cr, {label}, frame.width - iconSize - gap - h * 0.6, h * 0.7, 1.5);
     const double textWidth = inkWidth(cr, label, size);
     const double left = (frame.width - textWidth - iconSize - gap) / 2;
     const double cy = 1 + sink + h / 2;

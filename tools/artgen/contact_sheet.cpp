@@ -84,7 +84,8 @@ void placeStrip(cairo_t* cr, const SheetSprites& sprites, engine::SpriteId id,
     cairo_paint(cr);
     cairo_restore(cr);
     for (int image = 0; image < info.imageCount; ++image)
-        originCross(cr, x + (image * info.width + info.originX) * scale, top + info.originY * scale);
+        originCross(cr, x + (image * info.width + info.originX) * scale,
+                    top + info.originY * scale);
 }
 
 double placeScenes(cairo_t* cr, const SheetSprites& sprites) {
@@ -123,7 +124,8 @@ double placeStrips(cairo_t* cr, const SheetSprites& sprites, double top) {
 
 void writeSheet(const SheetSprites& sprites, const std::string& output) {
     constexpr int tallEnough = 6000;
-    SurfaceHandle sheet{cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(sheetWidth), tallEnough)};
+    SurfaceHandle sheet{
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(sheetWidth), tallEnough)};
     ContextHandle cr{cairo_create(sheet.get())};
     setColour(cr.get(), {0.97, 0.97, 0.97});
     cairo_paint(cr.get());

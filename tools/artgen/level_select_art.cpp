@@ -26,7 +26,8 @@ void paintCell(cairo_t* cr, Point centre, int level) {
     cairo_new_path(cr);
     roundedRect(cr, centre.x - half, centre.y - half, cellSize, cellSize, 20);
     dropShadow(cr, 4, 0.35);
-    fillVertical(cr, centre.y - half, centre.y + half, lighter(cellBlue, 0.3), darker(cellBlue, 0.3));
+    fillVertical(cr, centre.y - half, centre.y + half, lighter(cellBlue, 0.3),
+                 darker(cellBlue, 0.3));
     cairo_set_line_width(cr, 3);
     setColour(cr, white);
     cairo_stroke_preserve(cr);
@@ -49,9 +50,10 @@ void paintStarSlots(cairo_t* cr, Point centre) {
 }
 
 void paintHeader(cairo_t* cr, int firstLevel) {
-    drawText(cr, "SELECT LEVEL", 360, 92, 56, {{1, 0.97, 0.6}, {1, 0.62, 0.1}, {0.3, 0.1, 0.4}, 4, 4});
-    const std::string range =
-        "LEVELS " + std::to_string(firstLevel) + " - " + std::to_string(firstLevel + levelsPerPage - 1);
+    drawText(cr, "SELECT LEVEL", 360, 92, 56,
+             {{1, 0.97, 0.6}, {1, 0.62, 0.1}, {0.3, 0.1, 0.4}, 4, 4});
+    const std::string range = "LEVELS " + std::to_string(firstLevel) + " - " +
+                              std::to_string(firstLevel + levelsPerPage - 1);
     drawText(cr, range, 360, 152, 28, {white, {0.85, 0.9, 1}, {0.1, 0.1, 0.3}, 2, 0});
 }
 

@@ -41,7 +41,8 @@ std::vector<Point> fork(Dice& dice, Point from, double limitY) {
 void polyline(cairo_t* cr, const std::vector<Point>& points) {
     cairo_new_path(cr);
     cairo_move_to(cr, points.front().x, points.front().y);
-    for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
+    for (const Point& p : points)
+        cairo_line_to(cr, p.x, p.y);
 }
 
 void strokeBolt(cairo_t* cr, const std::vector<Point>& points, double weight) {

@@ -73,7 +73,8 @@ void paintOverlayBackdrop(cairo_t* cr, const Frame& frame) {
 
 void paintScoreBoard(cairo_t* cr, const Frame& frame) {
     paintPanel(cr, frame);
-    for (int i = 0; i < 3; ++i) paintStarPlace(cr, starPlaces[i], (i - 1) * 10.0);
+    for (int i = 0; i < 3; ++i)
+        paintStarPlace(cr, starPlaces[i], (i - 1) * 10.0);
     paintScoreField(cr, frame);
 }
 

@@ -17,10 +17,10 @@ struct FloatingGem {
 };
 // Kept clear of the title (y 230..640) and of the play button at (360, 900).
 constexpr FloatingGem floatingGems[] = {
-    {game::kindGreen, 95, 120, 0.75, -12},  {game::kindPurple, 625, 150, 0.85, 10},
-    {game::kindOrange, 360, 110, 0.6, 8},   {game::kindBlue, 110, 740, 0.8, -8},
-    {game::kindRed, 615, 720, 0.85, 12},    {game::kindYellow, 85, 1060, 0.7, 6},
-    {game::kindFire, 635, 1080, 0.8, -10},  {game::kindGreen, 250, 1150, 0.6, 14},
+    {game::kindGreen, 95, 120, 0.75, -12},   {game::kindPurple, 625, 150, 0.85, 10},
+    {game::kindOrange, 360, 110, 0.6, 8},    {game::kindBlue, 110, 740, 0.8, -8},
+    {game::kindRed, 615, 720, 0.85, 12},     {game::kindYellow, 85, 1060, 0.7, 6},
+    {game::kindFire, 635, 1080, 0.8, -10},   {game::kindGreen, 250, 1150, 0.6, 14},
     {game::kindPurple, 470, 1160, 0.65, -6},
 };
 constexpr game::Kind titleGems[] = {game::kindGreen, game::kindYellow, game::kindPurple};
@@ -39,7 +39,8 @@ void paintTiltedGem(cairo_t* cr, const FloatingGem& gem) {
 void paintTitle(cairo_t* cr) {
     drawText(cr, "MATCH", 360, 330, 140, titleStyle);
     drawText(cr, "THREE", 360, 475, 140, titleStyle);
-    for (int i = 0; i < 3; ++i) paintGem(cr, titleGems[i], 250 + 110.0 * i, 590, 0.95);
+    for (int i = 0; i < 3; ++i)
+        paintGem(cr, titleGems[i], 250 + 110.0 * i, 590, 0.95);
 }
 
 // The HUD's card across the top, with the trough the progress bar fills. The
@@ -52,7 +53,8 @@ void paintHudArea(cairo_t* cr) {
     cairo_set_line_width(cr, 2);
     setColour(cr, withAlpha(boardFrameGold, 0.35));
     cairo_stroke(cr);
-    drawText(cr, "MATCH THREE", 250, 70, 30, {{1, 0.97, 0.7}, {1, 0.65, 0.15}, {0.3, 0.08, 0.35}, 3, 2});
+    drawText(cr, "MATCH THREE", 250, 70, 30,
+             {{1, 0.97, 0.7}, {1, 0.65, 0.15}, {0.3, 0.08, 0.35}, 3, 2});
     roundedRect(cr, 160, 151, 400, 28, 14);
     fillVertical(cr, 151, 179, {0.03, 0.01, 0.10}, {0.12, 0.07, 0.25});
     cairo_new_path(cr);
@@ -83,7 +85,8 @@ void paintStartScreen(cairo_t* cr, const Frame& frame) {
     paintVertical(cr, frame.width, frame.height, {0.22, 0.10, 0.50}, {0.90, 0.32, 0.50});
     paintSunburst(cr, 360, 420, 28, {1, 1, 1, 0.05});
     paintBokeh(cr, 0x57A27u, frame.width, frame.height, 50, {1, 0.85, 0.95, 0.2});
-    for (const FloatingGem& gem : floatingGems) paintTiltedGem(cr, gem);
+    for (const FloatingGem& gem : floatingGems)
+        paintTiltedGem(cr, gem);
     paintTitle(cr);
 }
 

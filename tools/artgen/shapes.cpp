@@ -46,7 +46,8 @@ void roundedPolygon(cairo_t* cr, std::span<const Point> corners, double radius) 
         const Point previous = corners[(i + n - 1) % n], corner = corners[i];
         const Point following = corners[(i + 1) % n];
         // Each corner is cut `radius` along both edges and joined by a curve through it.
-        const Point in = towards(corner, previous, radius), out = towards(corner, following, radius);
+        const Point in = towards(corner, previous, radius),
+                    out = towards(corner, following, radius);
         cairo_line_to(cr, in.x, in.y);
         cairo_curve_to(cr, corner.x, corner.y, corner.x, corner.y, out.x, out.y);
     }

@@ -3,25 +3,38 @@
 #include "tools/artgen/painters.hpp"
 
 namespace artgen {
+namespace {
+
+template <game::Kind kind>
+void unitPainter(cairo_t* cr, const Frame& frame) {
+    paintUnit(cr, frame, kind);
+}
+
+template <game::Kind kind>
+void vanishPainter(cairo_t* cr, const Frame& frame) {
+    paintVanish(cr, frame, kind);
+}
+
+}  // namespace
 
 // No default: the compiler names any sprite left without a painter.
 Painter painterOf(game::Sprite sprite) {
     using namespace game;
     switch (sprite) {
-        case spr_green: return [](cairo_t* cr, const Frame& f) { paintUnit(cr, f, kindGreen); };
-        case spr_orange: return [](cairo_t* cr, const Frame& f) { paintUnit(cr, f, kindOrange); };
-        case spr_yellow: return [](cairo_t* cr, const Frame& f) { paintUnit(cr, f, kindYellow); };
-        case spr_purple: return [](cairo_t* cr, const Frame& f) { paintUnit(cr, f, kindPurple); };
-        case spr_blue: return [](cairo_t* cr, const Frame& f) { paintUnit(cr, f, kindBlue); };
-        case spr_red: return [](cairo_t* cr, const Frame& f) { paintUnit(cr, f, kindRed); };
-        case spr_fire: return [](cairo_t* cr, const Frame& f) { paintUnit(cr, f, kindFire); };
-        case spr_green_vanish: return [](cairo_t* cr, const Frame& f) { paintVanish(cr, f, kindGreen); };
-        case spr_orange_vanish: return [](cairo_t* cr, const Frame& f) { paintVanish(cr, f, kindOrange); };
-        case spr_yellow_vanish: return [](cairo_t* cr, const Frame& f) { paintVanish(cr, f, kindYellow); };
-        case spr_purple_vanish: return [](cairo_t* cr, const Frame& f) { paintVanish(cr, f, kindPurple); };
-        case spr_blue_vanish: return [](cairo_t* cr, const Frame& f) { paintVanish(cr, f, kindBlue); };
-        case spr_red_vanish: return [](cairo_t* cr, const Frame& f) { paintVanish(cr, f, kindRed); };
-        case spr_fire_vanish: return [](cairo_t* cr, const Frame& f) { paintVanish(cr, f, kindFire); };
+        case spr_green: return unitPainter<kindGreen>;
+        case spr_orange: return unitPainter<kindOrange>;
+        case spr_yellow: return unitPainter<kindYellow>;
+        case spr_purple: return unitPainter<kindPurple>;
+        case spr_blue: return unitPainter<kindBlue>;
+        case spr_red: return unitPainter<kindRed>;
+        case spr_fire: return unitPainter<kindFire>;
+        case spr_green_vanish: return vanishPainter<kindGreen>;
+        case spr_orange_vanish: return vanishPainter<kindOrange>;
+        case spr_yellow_vanish: return vanishPainter<kindYellow>;
+        case spr_purple_vanish: return vanishPainter<kindPurple>;
+        case spr_blue_vanish: return vanishPainter<kindBlue>;
+        case spr_red_vanish: return vanishPainter<kindRed>;
+        case spr_fire_vanish: return vanishPainter<kindFire>;
         case spr_unitmask: return paintAreaBox;
         case spr_tile: return paintTile;
         case spr_select: return paintSelect;

@@ -1,4 +1,6 @@
+#include <cassert>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "tools/artgen/painters.hpp"
@@ -61,6 +63,7 @@ void paintUnit(cairo_t* cr, const Frame&, game::Kind kind) {
 }
 
 void paintVanish(cairo_t* cr, const Frame& frame, game::Kind kind) {
+    assert(frame.image < int(std::size(vanishSteps)));
     const VanishStep& step = vanishSteps[frame.image];
     const double t = frame.progress(), scale = restScale * step.scale;
     if (frame.image > 0) paintRing(cr, kind, t);

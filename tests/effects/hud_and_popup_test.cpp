@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "common/sprites.hpp"
+#include "effects/obj_textup.hpp"
+#include "shell/obj_stop.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace game::testing {
+namespace {
+
+int drawsOf(const engine::DrawList& canvas, engine::SpriteId sprite) {
+    int n = 0;
+    for (const auto& command : canvas.commands())
+        if (const auto* d = std::get_if<engine::SpriteDraw>(&command); d && d->sprite == sprite) ++n;
+    return n;
+}
+
+TEST(Hud, IsDrawnEveryFrameWithTheBarAtSbarAndNotAtAllUnderTheOverlay) {
+    GameFixture f;
+    f.startPlay(6);
+    f.runFrames(60);
+    EXPECT_EQ(drawsOf(f.canvas, spr_uibar), 1);
+    for (const auto& command : f.canvas.commands()) {
+        const auto* d = std::get_if<engine::SpriteDraw>(&command);
+        if (d && d->sprite == spr_scorebar) {
+            EXPECT_EQ(d->xscale, f.control()->sbar);
+        }
+    }
+    f.game.create<obj_stop>(0, 0);
+    f.runFrame();
+    EXPECT_EQ(drawsOf(f.canvas, spr_uibar), 0);
+    EXPECT_EQ(drawsOf(f.canvas, spr_scorebar), 0);
+    EXPECT_EQ(drawsOf(f.canvas, spr_levelnumber), 0);
+}
+
+TEST(ScorePopup, IsDrawnFifteenTimesFromTheFrameOfItsUnitsDestruction) {
+    GameFixture f;
+    f.startPlay(6);
+    f.runFrames(49);
+    std::vector<std::string> rows;
+    for (int r = 0; r < 7; ++r) rows.push_back(r % 2 == 0 ? "2323232" : "4545454");
+    rows[6][0] = rows[6][1] = rows[6][2] = '1';  // a line that clears itself
+    f.setBoard(rows);
+    f.runUntil([&] { return f.count(obj_textup::objectKind) > 0; }, 100);
+    // The pop-up of 10 stands over the unit at (60, 940); its last digit at x + 20.
+    std::vector<double> lastDigitY;
+    for (int frame = 0; frame < 17; ++frame) {
+        for (const auto& command : f.canvas.commands()) {
+            const auto* d = std::get_if<engine::SpriteDraw>(&command);
+            if (d && d->sprite == spr_scoreday && d->x == 80 && d->image == 0) lastDigitY.push_back(d->y);
+        }
+        f.runFrame();
+    }
+    ASSERT_EQ(lastDigitY.size(), 15u);
+    EXPECT_EQ(lastDigitY.front(), 940);
+    EXPECT_EQ(lastDigitY.back(), 940 - 2 * 14);  // two digits: 2 px a frame
+}
+
+}  // namespace
+}  // namespace game::testing
