@@ -76,6 +76,9 @@ constexpr engine::SpriteInfo kSprites[] = {
     screen("bg_start"), screen("bg_play"),
 };
 static_assert(std::size(kSprites) == sprite_count, "one entry per Sprite, in its order");
+// A bolt picks its segments among images 0, 1, 5, 6 and 8, and its last segment is a
+// part of the same sprite; the art loader refuses a strip of any other image count.
+static_assert(kSprites[thunderbolt_sprite].imageCount >= 9, "the lightning needs nine images");
 
 }  // namespace
 

@@ -5,20 +5,11 @@
 
 #include "board/progress_bar.hpp"
 #include "shell/obj_stop.hpp"
+#include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
 namespace {
-
-std::vector<std::string> checker() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 7; ++r) rows.push_back(r % 2 == 0 ? "2323232" : "4545454");
-    return rows;
-}
-
-// No line and no swap that would make one.
-const std::vector<std::string> deadBoard{"1234561", "2345612", "3456123", "4561234",
-                                         "5612345", "6123456", "1234561"};
 
 TEST(ScanCycle, AfterTheDealEveryUnitScansThreeFramesLaterAndTheWaitEndsAt67) {
     GameFixture f(3);
@@ -39,11 +30,9 @@ TEST(ScanCycle, AfterTheDealEveryUnitScansThreeFramesLaterAndTheWaitEndsAt67) {
 
 TEST(ScanCycle, AfterARefillEndUnitsThatDidNotFallScanAtEPlus3AndTheOthersAtEPlus4) {
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[0][6] = rows[0][3] = '.';
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(rows);
+    f.startLiveBoard(6, rows);
     const auto old = f.units();
     f.g.unitcre = 2;
     f.g.cre = 1;
@@ -67,9 +56,7 @@ TEST(ScanCycle, AfterARefillEndUnitsThatDidNotFallScanAtEPlus3AndTheOthersAtEPlu
 
 TEST(Reshuffle, ADeadBoardWaitsDissolvesAndIsDealtAgain) {
     GameFixture f;
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(deadBoard);
+    f.startLiveBoard(6, deadBoard);
     f.g.countmove = 0;  // its 49 scans found nothing
     f.runFrame();
     const int s = 0;  // the wait starts in this frame's step
@@ -112,7 +99,7 @@ TEST(LevelClock, AFullBarPaysTheTimeLeftOnceThenTheLevelEnds) {
     GameFixture f;
     f.startPlay(3);
     f.runFrames(49);
-    f.setBoard(checker());
+    f.setBoard(checkerBoard());
     f.g.score = f.g.target;
     int paidAt = -1;
     std::int64_t before = f.g.score;
@@ -131,11 +118,28 @@ TEST(LevelClock, AFullBarPaysTheTimeLeftOnceThenTheLevelEnds) {
     EXPECT_EQ(f.count(obj_stop::objectKind), 1);
 }
 
+TEST(LevelClock, OnABusyBoardTheBonusIsPaidOnceAndTheTimeHeldAtZero) {
+    GameFixture f;
+    f.startLiveBoard(3, checkerBoard());
+    f.g.unitcre = 1;  // units still owed keep the board busy: no level end yet
+    f.g.cre = 1;
+    f.g.score = f.g.target;
+    f.runFrames(500);
+    const std::int64_t paid = f.g.score;
+    ASSERT_GT(paid, f.g.target);
+    for (int t = 0; t < 200; ++t) {
+        f.runFrame();
+        ASSERT_EQ(f.g.time, 0) << "each tick is set back to 0";
+    }
+    EXPECT_EQ(f.g.score, paid);
+    EXPECT_FALSE(f.world.exists(obj_stop::objectKind));
+}
+
 TEST(LevelClock, NoBonusWhenTheBarFillsAfterTheTimeIsOut) {
     GameFixture f;
     f.startPlay(3);
     f.runFrames(49);
-    f.setBoard(checker());
+    f.setBoard(checkerBoard());
     f.g.time = 0;
     f.g.unitcre = 1;  // units still owed keep the board busy: no level end yet
     f.g.cre = 1;
@@ -148,9 +152,7 @@ TEST(LevelClock, NoBonusWhenTheBarFillsAfterTheTimeIsOut) {
 
 TEST(LevelClock, TheLevelEndsOnceAlsoWhileAReshuffleDissolvesTheBoard) {
     GameFixture f;
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(deadBoard);
+    f.startLiveBoard(6, deadBoard);
     f.g.countmove = 0;
     f.runFrames(20);
     ASSERT_EQ(f.g.unitre, 1);

@@ -1,22 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
 namespace {
-
-std::vector<std::string> checker() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 7; ++r) rows.push_back(r % 2 == 0 ? "2323232" : "4545454");
-    return rows;
-}
-
-GameFixture& liveBoard(GameFixture& f, std::vector<std::string> rows) {
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(rows);
-    return f;
-}
 
 // y of the unit, relative to its start, after each frame of its fall.
 std::vector<double> fallOffsets(GameFixture& f, Unit* u, int frames) {
@@ -31,9 +19,9 @@ std::vector<double> fallOffsets(GameFixture& f, Unit* u, int frames) {
 
 TEST(Fall, OneCellInTwoFramesThenSettlesWithItsCode) {
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[5][3] = '.';
-    liveBoard(f, rows);
+    f.startLiveBoard(6, rows);
     Unit* u = f.unitAt(4, 3);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(fallOffsets(f, u, 3), (std::vector<double>{60, 100, 100}));
@@ -45,9 +33,9 @@ TEST(Fall, OneCellInTwoFramesThenSettlesWithItsCode) {
 
 TEST(Fall, ThreeCellsWithoutAPauseBetweenCells) {
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[4][3] = rows[5][3] = rows[6][3] = '.';
-    liveBoard(f, rows);
+    f.startLiveBoard(6, rows);
     Unit* u = f.unitAt(3, 3);
     ASSERT_NE(u, nullptr);
     std::vector<double> offsets;
@@ -67,9 +55,9 @@ TEST(Fall, ThreeCellsWithoutAPauseBetweenCells) {
 TEST(Fall, AStackAboveAHoleStartsOneFrameApartAndTheFlagWaitsForTheLast) {
     // Units are created row by row, so each upper unit steps before the one below it.
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[6][2] = '.';
-    liveBoard(f, rows);
+    f.startLiveBoard(6, rows);
     std::vector<Unit*> column;
     for (int r = 5; r >= 0; --r) column.push_back(f.unitAt(r, 2));
     std::vector<int> startFrame(column.size(), -1), settleFrame(column.size(), -1);
@@ -92,9 +80,9 @@ TEST(Fall, AStackAboveAHoleStartsOneFrameApartAndTheFlagWaitsForTheLast) {
 
 TEST(Fall, AMarkedUnitAboveAHoleStaysUntilItIsDestroyed) {
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[2][0] = rows[2][1] = rows[2][2] = '1';  // a line that marks itself
-    liveBoard(f, rows);
+    f.startLiveBoard(6, rows);
     Unit* marked = f.unitAt(2, 1);
     Unit* above = f.unitAt(1, 1);
     f.runFrame();
@@ -109,9 +97,9 @@ TEST(Fall, AMarkedUnitAboveAHoleStaysUntilItIsDestroyed) {
 
 TEST(Fall, ALandingOnAHeldUnitsCellSettles) {
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[4][5] = '.';
-    liveBoard(f, rows);
+    f.startLiveBoard(6, rows);
     f.g.grid[5][5] = firstSelected;  // the cell below the hole belongs to a held unit
     Unit* u = f.unitAt(3, 5);
     f.runFrames(3);

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
 namespace {
-
-std::vector<std::string> checker() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 7; ++r) rows.push_back(r % 2 == 0 ? "2323232" : "4545454");
-    return rows;
-}
 
 struct Spawn {
     int frame;
@@ -34,11 +29,9 @@ std::vector<Spawn> refill(GameFixture& f, int owed, int frames) {
 
 TEST(Refill, TheRightmostEmptyTopCellFirst) {
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[0][1] = rows[0][4] = '.';
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(rows);
+    f.startLiveBoard(6, rows);
     const auto spawns = refill(f, 2, 20);
     ASSERT_EQ(spawns.size(), 2u);
     EXPECT_EQ(spawns[0].column, 4);
@@ -53,14 +46,12 @@ TEST(Refill, TheRightmostEmptyTopCellFirst) {
 TEST(Refill, FillsColumnsOneAfterAnotherFromTheRight) {
     // Columns 6, 4, 2 and 0 have 3, 1, 2 and 7 empty cells at the top.
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     for (int r = 0; r < 3; ++r) rows[static_cast<size_t>(r)][6] = '.';
     rows[0][4] = '.';
     for (int r = 0; r < 2; ++r) rows[static_cast<size_t>(r)][2] = '.';
     for (int r = 0; r < 7; ++r) rows[static_cast<size_t>(r)][0] = '.';
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(rows);
+    f.startLiveBoard(6, rows);
     const auto spawns = refill(f, 13, 120);
     const std::vector<int> frames{3, 11, 17, 23, 29, 35, 41, 57, 71, 83, 93, 101, 107};
     const std::vector<int> columns{6, 6, 6, 4, 2, 2, 0, 0, 0, 0, 0, 0, 0};
@@ -73,11 +64,9 @@ TEST(Refill, FillsColumnsOneAfterAnotherFromTheRight) {
 
 TEST(Refill, AUnitAboveAFilledCellNeverFallsAndKeepsNoCode) {
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[0][3] = '.';
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(rows);
+    f.startLiveBoard(6, rows);
     refill(f, 1, 10);
     Unit* u = f.unitAt(0, 3);
     ASSERT_NE(u, nullptr);

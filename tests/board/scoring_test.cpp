@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "effects/obj_textup.hpp"
+#include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
 namespace {
 
-// A board with no line: kinds 2 to 5 in a checker of rows; shapes of kind 1 go on top.
+// The checker board with shapes of kind 1 on top.
 std::vector<std::string> boardWith(const std::vector<std::pair<int, int>>& ones) {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 7; ++r) rows.push_back(r % 2 == 0 ? "2323232" : "4545454");
+    std::vector<std::string> rows = checkerBoard();
     for (auto [r, c] : ones) rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = '1';
     return rows;
 }
@@ -38,9 +38,7 @@ class FirstWave : public ::testing::TestWithParam<WaveCase> {};
 
 TEST_P(FirstWave, ScoresTenTimesTheUnitsOwedSoFar) {
     GameFixture f;
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(boardWith(GetParam().cells));
+    f.startLiveBoard(6, boardWith(GetParam().cells));
     const auto scoreBefore = f.g.score;
     playUntilDestroyed(f);
     std::vector<std::int64_t> expected;
@@ -69,9 +67,7 @@ class Marks : public ::testing::TestWithParam<MarksCase> {};
 
 TEST_P(Marks, EachUnitCountsTheLinesThroughItsCell) {
     GameFixture f;
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(boardWith(GetParam().cells));
+    f.startLiveBoard(6, boardWith(GetParam().cells));
     f.runFrame();
     int sum = 0;
     for (size_t n = 0; n < GetParam().cells.size(); ++n) {
@@ -106,14 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cascade, ANewWaveAfterTheRefillStartsAgainAtTen) {
     GameFixture f;
-    f.startPlay(6);
-    f.runFrames(49);
     // Row 5 holds a line of three; once it is gone, column 0 drops 3,3 onto the 3 in row 6.
     auto rows = boardWith({{5, 0}, {5, 1}, {5, 2}});
     rows[3][0] = '3';
     rows[4][0] = '3';
     rows[6][0] = '3';
-    f.setBoard(rows);
+    f.startLiveBoard(6, rows);
     playUntilDestroyed(f);
     ASSERT_EQ(popups(f), (std::vector<std::int64_t>{10, 20, 30}));
     // The column settles during the refill; its line is marked only after the refill end.

@@ -3,22 +3,15 @@
 #include <cmath>
 
 #include "board/obj_select.hpp"
+#include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
 namespace {
 
-std::vector<std::string> checker() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 7; ++r) rows.push_back(r % 2 == 0 ? "2323232" : "4545454");
-    return rows;
-}
-
 // A live board set from rows, with input opened by the controller's next step.
 void liveBoard(GameFixture& f, const std::vector<std::string>& rows) {
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(rows);
+    f.startLiveBoard(6, rows);
     f.runFrame();
     ASSERT_EQ(f.g.playon, 1);
 }
@@ -38,7 +31,7 @@ double distanceFromCell(const Unit* u, int row, int column) {
 
 TEST(Selection, ATapSelectsAndTheReleaseRestores) {
     GameFixture f;
-    liveBoard(f, checker());
+    liveBoard(f, checkerBoard());
     Unit* u = f.unitAt(3, 3);
     f.pointerAtCell(3, 3, true);
     f.runFrame();
@@ -58,7 +51,7 @@ TEST(Selection, ATapSelectsAndTheReleaseRestores) {
 
 TEST(Selection, ADiagonalOrAUnitTwoAwayIsNoPartner) {
     GameFixture f;
-    liveBoard(f, checker());
+    liveBoard(f, checkerBoard());
     f.pointerAtCell(3, 3, true);
     f.runFrame();
     for (auto [r, c] : {std::pair{4, 4}, std::pair{2, 2}, std::pair{3, 5}, std::pair{5, 3}}) {
@@ -78,11 +71,6 @@ struct SwapCase {
     int row, column, toRow, toColumn;
     bool kept;
 };
-
-std::vector<std::string> with(std::vector<std::string> rows, std::initializer_list<std::tuple<int, int, char>> cells) {
-    for (auto [r, c, k] : cells) rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = k;
-    return rows;
-}
 
 class Swap : public ::testing::TestWithParam<SwapCase> {};
 
@@ -138,16 +126,16 @@ TEST_P(Swap, FollowsItsTimelineAndEndsWhereTheVerdictSays) {
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, Swap,
     ::testing::Values(
-        SwapCase{"kept_by_the_first", with(checker(), {{6, 0, '1'}, {6, 1, '1'}, {5, 2, '1'}}), 5, 2, 6, 2, true},
-        SwapCase{"kept_by_the_second", with(checker(), {{6, 0, '1'}, {6, 1, '1'}, {5, 2, '1'}}), 6, 2, 5, 2, true},
-        SwapCase{"undone_without_a_line", checker(), 3, 3, 3, 4, false},
-        SwapCase{"undone_with_the_same_kind", with(checker(), {{2, 2, '6'}, {2, 3, '6'}}), 2, 2, 2, 3, false}),
+        SwapCase{"kept_by_the_first", withCells(checkerBoard(), {{6, 0, '1'}, {6, 1, '1'}, {5, 2, '1'}}), 5, 2, 6, 2, true},
+        SwapCase{"kept_by_the_second", withCells(checkerBoard(), {{6, 0, '1'}, {6, 1, '1'}, {5, 2, '1'}}), 6, 2, 5, 2, true},
+        SwapCase{"undone_without_a_line", checkerBoard(), 3, 3, 3, 4, false},
+        SwapCase{"undone_with_the_same_kind", withCells(checkerBoard(), {{2, 2, '6'}, {2, 3, '6'}}), 2, 2, 2, 3, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Swap, AKeptSwapGivesBothUnitsTheCodesOfTheirNewCells) {
     GameFixture f;
     // Moving the 1 down completes a horizontal four in row 6: a column blast.
-    liveBoard(f, with(checker(), {{6, 0, '1'}, {6, 1, '1'}, {6, 3, '1'}, {5, 2, '1'}}));
+    liveBoard(f, withCells(checkerBoard(), {{6, 0, '1'}, {6, 1, '1'}, {6, 3, '1'}, {5, 2, '1'}}));
     Unit* first = f.unitAt(5, 2);
     Unit* second = f.unitAt(6, 2);
     drag(f, 5, 2, 6, 2);
@@ -158,7 +146,7 @@ TEST(Swap, AKeptSwapGivesBothUnitsTheCodesOfTheirNewCells) {
 
 TEST(Swap, AReleaseDuringTheSwapOnlyEndsTheMarker) {
     GameFixture f;
-    liveBoard(f, checker());
+    liveBoard(f, checkerBoard());
     Unit* first = f.unitAt(3, 3);
     drag(f, 3, 3, 3, 4);
     f.pointerUp();
@@ -175,7 +163,7 @@ TEST(Swap, AReleaseDuringTheSwapOnlyEndsTheMarker) {
 
 TEST(Swap, ATouchHeldThroughAnUndoneSwapSelectsAgain) {
     GameFixture f;
-    liveBoard(f, checker());
+    liveBoard(f, checkerBoard());
     Unit* partner = f.unitAt(3, 4);
     drag(f, 3, 3, 3, 4);
     f.runUntil([&] { return f.g.select == 1 && partner->firt == 1; }, 20);
@@ -185,7 +173,7 @@ TEST(Swap, ATouchHeldThroughAnUndoneSwapSelectsAgain) {
 
 TEST(Swap, AfterAKeptSwapNothingIsSelectedUntilTheNextScan) {
     GameFixture f;
-    liveBoard(f, with(checker(), {{6, 0, '1'}, {6, 1, '1'}, {5, 2, '1'}}));
+    liveBoard(f, withCells(checkerBoard(), {{6, 0, '1'}, {6, 1, '1'}, {5, 2, '1'}}));
     drag(f, 5, 2, 6, 2);
     f.pointerAtCell(2, 5, true);  // held over a unit that no line touches
     f.runUntil([&] { return f.g.p1 == 1; }, 20);

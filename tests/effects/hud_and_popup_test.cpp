@@ -5,6 +5,7 @@
 #include "common/sprites.hpp"
 #include "effects/obj_textup.hpp"
 #include "shell/obj_stop.hpp"
+#include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
@@ -37,12 +38,7 @@ TEST(Hud, IsDrawnEveryFrameWithTheBarAtSbarAndNotAtAllUnderTheOverlay) {
 
 TEST(ScorePopup, IsDrawnFifteenTimesFromTheFrameOfItsUnitsDestruction) {
     GameFixture f;
-    f.startPlay(6);
-    f.runFrames(49);
-    std::vector<std::string> rows;
-    for (int r = 0; r < 7; ++r) rows.push_back(r % 2 == 0 ? "2323232" : "4545454");
-    rows[6][0] = rows[6][1] = rows[6][2] = '1';  // a line that clears itself
-    f.setBoard(rows);
+    f.startLiveBoard(6, withCells(checkerBoard(), {{6, 0, '1'}, {6, 1, '1'}, {6, 2, '1'}}));  // a line that clears itself
     f.runUntil([&] { return f.count(obj_textup::objectKind) > 0; }, 100);
     // The pop-up of 10 stands over the unit at (60, 940); its last digit at x + 20.
     std::vector<double> lastDigitY;

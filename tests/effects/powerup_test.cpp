@@ -5,16 +5,11 @@
 #include "effects/obj_textup.hpp"
 #include "board/unit_objects.hpp"
 #include "effects/scr_powerup.hpp"
+#include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
 namespace {
-
-std::vector<std::string> checker() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 7; ++r) rows.push_back(r % 2 == 0 ? "2323232" : "4545454");
-    return rows;
-}
 
 struct Made {
     std::string object;
@@ -63,13 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
                         {"obj_deshline", 10, 640}, {"obj_effecthline", 10, 640}, {"obj_bomb9", 360, 640}}, 2, 0}),
     [](const auto& p) { return "code" + std::to_string(p.param.code < 0 ? 9 : p.param.code); });
 
-GameFixture& liveBoard(GameFixture& f, const std::vector<std::string>& rows) {
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard(rows);
-    return f;
-}
-
 // A blast made after frame t's collision pass; a unit put into its strip before
 // frame t + k is destroyed in that frame for k = 1 to 5, and not from k = 6 on.
 class BlastLife : public ::testing::TestWithParam<int> {};
@@ -77,9 +65,9 @@ class BlastLife : public ::testing::TestWithParam<int> {};
 TEST_P(BlastLife, MeetsUnitsInTheCollisionPassesOfItsNextFiveFramesOnly) {
     const int k = GetParam();
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     for (auto& row : rows) row[2] = '.';  // an empty column for the strip
-    liveBoard(f, rows);
+    f.startLiveBoard(6, rows);
     f.runFrame();
     f.game.create<obj_desvline>(cellX(2), boardTop);
     f.runFrames(k - 1);
@@ -96,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, BlastLife, ::testing::Values(1, 2, 3, 4, 5, 6, 
 
 TEST(Blast, AUnitUnderTwoBlastsIsDestroyedAndScoredOnce) {
     GameFixture f;
-    liveBoard(f, checker());
+    f.startLiveBoard(6, checkerBoard());
     f.runFrame();
     f.game.create<obj_desvline>(cellX(3), boardTop);
     f.game.create<obj_deshline>(boardLeft, cellY(3));
@@ -114,9 +102,9 @@ TEST(Blast, AUnitUnderTwoBlastsIsDestroyedAndScoredOnce) {
 
 TEST(Blast, AFallingUnitIsSparedAndOneThatSettlesInsideDies) {
     GameFixture f;
-    auto rows = checker();
+    auto rows = checkerBoard();
     rows[6][1] = '.';  // the unit above falls into the bottom row
-    liveBoard(f, rows);
+    f.startLiveBoard(6, rows);
     Unit* faller = f.unitAt(5, 1);
     const auto serial = faller->serial();
     f.runFrame();  // its fall has begun: between two cells
@@ -130,7 +118,7 @@ TEST(Blast, AFallingUnitIsSparedAndOneThatSettlesInsideDies) {
 
 TEST(Blast, AChainGoesOnWithTheWavesPoints) {
     GameFixture f;
-    liveBoard(f, checker());
+    f.startLiveBoard(6, checkerBoard());
     f.unitAt(0, 4)->powerup = 2;  // blasted, it sets off a row blast of its own
     f.runFrame();
     f.game.create<obj_desvline>(cellX(4), boardTop);

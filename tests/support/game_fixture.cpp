@@ -41,6 +41,12 @@ void GameFixture::startPlay(int levelp) {
     runFrame();
 }
 
+void GameFixture::startLiveBoard(int levelp, const std::vector<std::string>& rows) {
+    startPlay(levelp);
+    runFrames(49);
+    setBoard(rows);
+}
+
 void GameFixture::runFrame() {
     canvas.clear();
     world.runFrame(pointer_, canvas);

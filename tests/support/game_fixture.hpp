@@ -24,6 +24,8 @@ public:
     ~GameFixture();
 
     void startPlay(int levelp);               // as a level button does, then the room's frame 0
+    // Level L dealt to the end of its deal (frame 49), then the board replaced by rows.
+    void startLiveBoard(int levelp, const std::vector<std::string>& rows);
     void runFrame();                          // one frame with the pointer as it stands
     void runFrames(int count);
     void runUntil(const std::function<bool()>& done, int limit);
