@@ -10,7 +10,7 @@ void Unit::onCreate() {
     unitid = g.nameunit;
     uv = g.vline;
     uh = g.hline;
-    spr = info_.vanish;
+    spr = info_.vanishNumber;
     sprite = info_.resting;
     maskSprite = spr_unitmask;
     depth = depthUnit;
@@ -40,6 +40,8 @@ void Unit::stepTo(double targetX, double targetY) {
     x = to.x;
     y = to.y;
 }
+
+engine::SpriteId Unit::vanishSprite() const { return world().sprites().byNumber(spr).value(); }
 
 void Unit::describeFields(engine::FieldVisitor& v) {
     v.field("unitid", unitid);

@@ -10,7 +10,7 @@ namespace game {
 // What differs between the seven unit objects.
 struct UnitKindInfo {
     Sprite resting;
-    Sprite vanish;
+    int vanishNumber;  // the number its vanish sprite is picked by
     Sound vanishSound;
     bool burstsWhenDestroyed;  // obj_fire makes its particle burst at every destruction
 };
@@ -41,7 +41,7 @@ public:
     double xb = 0, yb = 0, xm = 0, ym = 0;
     int movecheck = 1, icheck = 0, movedai = 0, checkok = 0;
     double ims = 0.2;
-    engine::SpriteId spr = engine::noSprite;
+    int spr = 0;
     int uvcm = 0, uhcm = 0;
 
 private:
@@ -60,6 +60,7 @@ private:
     void swapCheck();              // alarm 0
     void moveScan();               // alarm 1
     void stepTo(double targetX, double targetY);
+    engine::SpriteId vanishSprite() const;  // the sprite whose number is spr
     bool anyOtherUnitFalling() const;
 
     const UnitKindInfo& info_;

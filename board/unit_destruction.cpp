@@ -12,7 +12,7 @@ namespace game {
 void Unit::reshuffleDissolve() {
     if (g.unitre != 1) return;
     // Setting the sprite again keeps the image index, so the dissolve runs to its end.
-    sprite = spr;
+    sprite = vanishSprite();
     setImageSpeed(ims);
 }
 
@@ -27,13 +27,12 @@ void Unit::onCollision(engine::Instance&) {
     ++g.destroycount;
     ++ides;
     g.destroyon = 1;
-    destroy = 1;
     if (!info_.burstsWhenDestroyed) create<obj_effect>(x, y);
     Instance::destroy();
 }
 
 void Unit::onAnimationEnd() {
-    if (sprite != spr) return;
+    if (sprite != vanishSprite()) return;
     if (!audio().isPlaying(info_.vanishSound)) audio().play(info_.vanishSound);
     Instance::destroy();
 }

@@ -10,7 +10,7 @@ void Unit::matchMarking() {
         return;
     const int lines = linePairs(g.grid, uv, uh, unitid);
     for (int line = 0; line < lines; ++line) {
-        sprite = spr;
+        sprite = vanishSprite();
         setImageSpeed(ims);
         ++g.destroycount;
         g.destroyon = 1;

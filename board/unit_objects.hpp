@@ -5,15 +5,15 @@
 namespace game {
 
 // What sets the seven unit objects apart, by kind (kind 1 first). The vanish
-// sprites are not in the order of the kinds: blue's is number 10 and red's 8.
+// sprite numbers are not in the order of the kinds: blue's is 10 and red's 8.
 inline constexpr UnitKindInfo unitKinds[kindCount] = {
-    {spr_green, spr_green_vanish, sd_sun, false},
-    {spr_orange, spr_orange_vanish, sd_moon, false},
-    {spr_yellow, spr_yellow_vanish, sd_water, false},
-    {spr_purple, spr_purple_vanish, sd_thunder, false},
-    {spr_blue, spr_blue_vanish, sd_wind, false},
-    {spr_red, spr_red_vanish, sd_wood, false},
-    {spr_fire, spr_fire_vanish, sd_fire, true},
+    {spr_green, 0, sd_sun, false},
+    {spr_orange, 2, sd_moon, false},
+    {spr_yellow, 4, sd_water, false},
+    {spr_purple, 6, sd_thunder, false},
+    {spr_blue, 10, sd_wind, false},
+    {spr_red, 8, sd_wood, false},
+    {spr_fire, 12, sd_fire, true},
 };
 
 inline constexpr std::string_view unitObjectNames[kindCount] = {
