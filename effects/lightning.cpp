@@ -2,9 +2,9 @@
 
 #include <cassert>
 #include <cmath>
-#include <numbers>
 
 #include "common/sprites.hpp"
+#include "engine/motion.hpp"
 
 namespace game {
 namespace {
@@ -25,9 +25,8 @@ struct Bolt {
 
 Bolt makeBolt(double x1, double y1, double x2, double y2, double scale, double alpha) {
     const double dx = x2 - x1, dy = y2 - y1;
-    const double length = std::hypot(dx, dy);
-    double dir = std::atan2(-dy, dx) * 180 / std::numbers::pi;
-    if (dir < 0) dir += 360;
+    const double length = engine::pointDistance({x1, y1}, {x2, y2});
+    const double dir = engine::pointDirection({x1, y1}, {x2, y2});
     // The unit step comes from the difference itself, not from dir, so that
     // straight bolts stay exactly on their row or column.
     const double ux = length > 0 ? dx / length : 1, uy = length > 0 ? dy / length : 0;
