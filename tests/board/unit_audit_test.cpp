@@ -16,30 +16,11 @@
 #include "effects/obj_effect.hpp"
 #include "effects/obj_textup.hpp"
 #include "tests/support/boards.hpp"
+#include "tests/support/drag_steps.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
 namespace {
-
-// A live board set from rows, with input opened by the controller's next step.
-void liveBoard(GameFixture& f, const std::vector<std::string>& rows) {
-    f.startLiveBoard(6, rows);
-    f.runFrame();
-    ASSERT_EQ(f.g.playon, 1);
-}
-
-// Presses on one cell and, a frame later, slides onto another: the frame of the
-// second selection is the swap's frame 0.
-void drag(GameFixture& f, int row, int column, int toRow, int toColumn) {
-    f.pointerAtCell(row, column, true);
-    f.runFrame();
-    f.pointerAtCell(toRow, toColumn, true);
-    f.runFrame();
-}
-
-double distanceFromCell(const Unit* u, int row, int column) {
-    return std::hypot(u->x - cellX(column), u->y - cellY(row));
-}
 
 // A unit put into an empty cell as the deal or the refill would, after the
 // units already there in the engine's order, at rest and scanned.
