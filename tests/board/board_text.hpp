@@ -52,4 +52,16 @@ inline Grid filledBoard(int cell) {
     return grid;
 }
 
+// `kind` in the cells up to `reach` away from (row, column) in its row and its
+// column, the cell itself empty, every other cell empty too.
+inline Grid crossBoard(int row, int column, int reach, int kind) {
+    Grid board{};
+    for (int d = -reach; d <= reach; ++d) {
+        if (onBoard(row + d, column)) board[row + d][column] = kind;
+        if (onBoard(row, column + d)) board[row][column + d] = kind;
+    }
+    board[row][column] = 0;
+    return board;
+}
+
 }  // namespace game::testing

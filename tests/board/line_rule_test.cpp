@@ -127,13 +127,7 @@ TEST(LineRuleReach, OnlyCellsWithinTwoInTheRowAndColumnCount) {
     constexpr int kind = 6;
     for (int r = 0; r < boardSize; ++r) {
         for (int c = 0; c < boardSize; ++c) {
-            Grid board{};
-            for (int d = -2; d <= 2; ++d) {
-                if (onBoard(r + d, c)) board[r + d][c] = kind;
-                if (onBoard(r, c + d)) board[r][c + d] = kind;
-            }
-            board[r][c] = 0;
-            const GuardedGrid guarded(board, 0);
+            const GuardedGrid guarded(crossBoard(r, c, 2, kind), 0);
             EXPECT_EQ(linePairs(guarded.grid, r, c, kind), pairsThatFit[r][c])
                 << "cell (" << r << ", " << c << ")";
         }

@@ -185,13 +185,7 @@ TEST(ScrCheckrowReach, OnlyCellsWithinThreeInTheRowAndColumnCount) {
     constexpr int kind = 7;
     for (int r = 0; r < boardSize; ++r) {
         for (int c = 0; c < boardSize; ++c) {
-            Grid board{};
-            for (int d = -3; d <= 3; ++d) {
-                if (onBoard(r + d, c)) board[r + d][c] = kind;
-                if (onBoard(r, c + d)) board[r][c + d] = kind;
-            }
-            board[r][c] = 0;
-            const GuardedGrid guarded(board, 0);
+            const GuardedGrid guarded(crossBoard(r, c, 3, kind), 0);
             EXPECT_EQ(scr_checkrow(guarded.grid, r, c, kind), fullBoardCodes[r][c])
                 << "cell (" << r << ", " << c << ")";
         }
