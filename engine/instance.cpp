@@ -26,14 +26,14 @@ void Instance::setImageSpeed(double imagesPerFrame) {
 }
 
 bool Instance::advanceAnimation() {
-    if (animationEndOwed_) return true;  // it advanced in the turn it was frozen in
-    if (sprite == noSprite || speed_ == 0) return false;
+    if (sprite == noSprite || speed_ == 0) return animationEndOwed_;
     const std::int64_t length = world_->sprites()[sprite].imageCount * imageUnits;
     index_ += speed_;
-    if (index_ >= 0 && index_ < length) return false;
-    index_ = wrapped(index_, length);
-    animationEndOwed_ = true;
-    return true;
+    if (index_ < 0 || index_ >= length) {
+        index_ = wrapped(index_, length);
+        animationEndOwed_ = true;
+    }
+    return animationEndOwed_;
 }
 
 void Instance::drawSelf(Canvas& canvas) const {

@@ -88,7 +88,7 @@ private:
     };
     static constexpr std::int64_t imageUnits = 18'018'000;  // 2^4 * 3^2 * 5^3 * 7 * 11 * 13
     // Advances the animation by one frame; true when its animation-end event is due, or
-    // still owed from a turn it was frozen in.
+    // still owed from the frame it was frozen in.
     bool advanceAnimation();
 
     World* world_ = nullptr;

@@ -81,7 +81,11 @@ void World::deactivateAllExcept(const Instance& keep) {
 }
 
 void World::activateAll() {
-    for (auto& i : instances_) i->active_ = true;
+    for (auto& i : instances_) {
+        if (i->active_) continue;
+        i->active_ = true;
+        i->cursor_ = Pass::Draw;  // its next turn is the next frame's alarm pass
+    }
 }
 
 void World::gotoRoom(const Room& room) {
@@ -252,7 +256,7 @@ void World::animationPass() {
     }
     std::vector<std::uint64_t> finished;
     for (Instance* i : taking) {
-        // One frozen before its end event ran still owes it: its turn waits for its activation.
+        // One frozen before its end event ran owes it to its next frame, and its particles wait too.
         if (!i->alive_ || i->animationEndOwed_) continue;
         finishTurn(*i);
         finished.push_back(i->serial_);

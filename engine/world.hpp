@@ -23,11 +23,12 @@ namespace engine {
 //  - a room change or restart ends the frame as soon as the event asking for it returns;
 //    the old instances go without their destroy events, with their particles, at the end
 //    of that frame, and the new room starts next frame;
-//  - deactivated instances keep their place in the frame cycle and resume at the very
-//    pass where they stopped, so a pause cuts frames out of their timeline exactly (one
-//    frozen between its animation and its animation-end event still gets that event).
-//    They are drawn, and are collision partners, again from the frame in which they are
-//    activated.
+//  - a deactivated instance takes no turn and counts no alarm; what was left of the frame
+//    in which it was frozen is not owed. Activated during a frame, it takes part in every
+//    pass of the next frame, so a resume loses no frame (one frozen between its animation
+//    and its animation-end event still gets that event then). It is drawn, and is a
+//    collision partner, again from the frame in which it is activated, so a resume shows
+//    no empty frame.
 // Touch: press goes to the instances under the point in the frame the pointer goes
 // down, held in every frame it is down and in the frame of a tap that went down and up
 // inside one frame, global press and global release to every instance.

@@ -211,57 +211,83 @@ Room cutOutRoom(Log& log, bool controllerFirst, std::optional<Pause> plan) {
     return {"cut", placements, {}};
 }
 
-std::uint64_t tick(std::uint64_t frame, Pass pass) { return frame * 9 + static_cast<std::uint64_t>(pass); }
-
-TEST(Activation, APauseCutsItsFramesExactlyOutOfThePausedInstancesTimeline) {
-    // C pauses in its `pauseIn` event of frame 10 and resumes in its `resumeIn` event of
-    // frame 16. The probes stop before `stopsBefore` of frame 11 and take it up again
-    // `cut` frames later; meanwhile they only draw, in the frame they are activated.
-    struct Case {
-        bool controllerFirst;
-        Pause plan;
-        Pass stopsBefore;
-        std::uint64_t cut;
-    };
-    const Case cases[] = {
-        {true, {Event::Step, 10, Event::Step, 16}, Pass::Step, 7},
-        {false, {Event::Step, 10, Event::Step, 16}, Pass::Collision, 6},
-        {true, {Event::Alarm, 10, Event::Alarm, 16}, Pass::Alarm, 7},
-        {false, {Event::Alarm, 10, Event::Step, 16}, Pass::Press, 7},
-        {true, {Event::Step, 10, Event::Alarm, 16}, Pass::Step, 6},
-        {true, {Event::Collision, 10, Event::Step, 16}, Pass::Collision, 6},
-        {false, {Event::Collision, 10, Event::AnimationEnd, 16}, Pass::Animation, 7},
-        {true, {Event::AnimationEnd, 10, Event::Step, 16}, Pass::Animation, 6},
-        {false, {Event::AnimationEnd, 10, Event::AnimationEnd, 16}, Pass::Draw, 6},
-    };
+TEST(Activation, APauseFromTheFramesStartCutsItsFramesExactlyOutOfThePausedTimeline) {
+    // C, first, pauses in its alarm event of frame 10, before any other instance has
+    // taken a turn in that frame, and resumes in its `resumeIn` event of frame 16. The
+    // probes take part in every pass of frame 17: frames 10 to 16 are cut out of their
+    // timeline, and meanwhile they only draw, in the frame they are activated.
     constexpr int frames = 40;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.controllerFirst ? "C first" : "C last") + ", pause in " +
-                     eventName(c.plan.pauseIn) + ", resume in " + eventName(c.plan.resumeIn));
+    constexpr std::uint64_t cut = 7;
+    for (const Event resumeIn : {Event::Alarm, Event::Step, Event::AnimationEnd}) {
+        SCOPED_TRACE("resume in " + eventName(resumeIn));
         ProbeWorld unpaused, paused;
-        const Room plain = cutOutRoom(unpaused.log, c.controllerFirst, std::nullopt);
-        const Room cutting = cutOutRoom(paused.log, c.controllerFirst, c.plan);
+        const Room plain = cutOutRoom(unpaused.log, true, std::nullopt);
+        const Room cutting = cutOutRoom(paused.log, true, Pause{Event::Alarm, 10, resumeIn, 16});
         unpaused.world.gotoRoom(plain);
         unpaused.run(frames);
         paused.world.gotoRoom(cutting);
-        paused.run(frames + static_cast<int>(c.cut));
+        paused.run(frames + static_cast<int>(cut));
 
-        const std::uint64_t from = tick(c.plan.pause, c.stopsBefore), to = from + c.cut * 9;
         std::vector<std::string> expected, shifted, whilePaused;
         for (const auto& e : unpaused.log.entries())
             if (e.label != "C") expected.push_back(e.line());
         for (LogEntry e : paused.log.entries()) {
             if (e.label == "C") continue;
-            const std::uint64_t at = tick(e.frame, e.pass);
-            if (at >= from && at < to) {
+            if (e.frame >= 10 && e.frame < 10 + cut) {
                 whilePaused.push_back(e.line());
                 continue;
             }
-            if (at >= to) e.frame -= c.cut;
+            if (e.frame >= 10 + cut) e.frame -= cut;
             if (e.frame < frames) shifted.push_back(e.line());
         }
         EXPECT_EQ(firstDifference(shifted, expected), "");
         for (const auto& line : whilePaused) EXPECT_TRUE(line.starts_with("16 ") && line.ends_with(" draw")) << line;
+    }
+}
+
+TEST(Activation, AnInstanceFrozenMidFrameTakesEveryPassOfTheFrameAfterItsActivation) {
+    // P's alarm fires and its one-image animation ends in every frame. C pauses in its
+    // `pauseIn` event of frame 3 and resumes in its `resumeIn` event of frame 5. P keeps
+    // what it did in frame 3 before the pause, owes nothing of the rest of that frame,
+    // is drawn in frame 5 and takes every pass of frame 6. An animation end it was
+    // frozen before comes in frame 6, once.
+    struct Case {
+        bool controllerFirst;
+        Pause plan;
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> frame6 = {"6 P alarm 0", "6 P step", "6 P animation end", "6 P draw"};
+    const auto with = [&](std::vector<std::string> before) {
+        before.push_back("5 P draw");
+        before.insert(before.end(), frame6.begin(), frame6.end());
+        return before;
+    };
+    const Case cases[] = {
+        {true, {Event::Step, 3, Event::Step, 5}, with({"3 P alarm 0"})},
+        {false, {Event::Step, 3, Event::Step, 5}, with({"3 P alarm 0", "3 P step"})},
+        {true, {Event::Alarm, 3, Event::Alarm, 5}, with({})},
+        {true, {Event::Step, 3, Event::Alarm, 5}, with({"3 P alarm 0"})},
+        {true, {Event::AnimationEnd, 3, Event::Step, 5}, with({"3 P alarm 0", "3 P step"})},
+        {false, {Event::AnimationEnd, 3, Event::AnimationEnd, 5}, with({"3 P alarm 0", "3 P step", "3 P animation end"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.controllerFirst ? "C first" : "C last") + ", pause in " +
+                     eventName(c.plan.pauseIn) + ", resume in " + eventName(c.plan.resumeIn));
+        ProbeWorld w;
+        const auto p = placed(w.log, "P", 0, 0, [](Probe& probe) {
+            probe.sprite = box;
+            probe.setImageSpeed(1);
+            probe.on(Event::Create, [](Probe& self) { self.setAlarm(0, 1); });
+            probe.on(Event::Alarm, [](Probe& self) { self.setAlarm(0, 1); });
+        });
+        const auto c0 = controller(w.log, c.plan);
+        Room room{"pause", c.controllerFirst ? std::vector{c0, p, blocker(w.log)} : std::vector{p, blocker(w.log), c0}, {}};
+        w.world.gotoRoom(room);
+        w.run(7);
+        std::vector<std::string> lines;
+        for (const auto& e : w.log.entries())
+            if (e.label == "P" && e.frame >= 3 && e.frame <= 6 && e.event != Event::Collision) lines.push_back(e.line());
+        EXPECT_EQ(lines, c.lines);
     }
 }
 

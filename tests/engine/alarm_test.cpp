@@ -113,13 +113,14 @@ TEST(Alarm, OneDueInTheFrameItIsOverwrittenByAnEarlierAlarmIsNotCountedThatFrame
 }
 
 TEST(Alarm, APausedAlarmGoesOnWithTheFramesItHadLeft) {
-    // T's alarm is set to 6 in frame 0. Controller C, before T, deactivates everything
-    // in its step of frame `pause` and activates it in its step of frame `resume`: T
-    // misses the frames from the step of `pause` to the step of `resume` + 1.
+    // T's alarm is set to 6 in frame 0 and fires in frame 6 when nothing pauses it.
+    // Controller C, before T, deactivates everything in its step of frame `pause` and
+    // activates it in its step of frame `resume`: T's alarm counted in the alarm pass of
+    // `pause`, counts nothing up to `resume` and goes on in `resume` + 1.
     struct Case {
         std::uint64_t pause, resume, fires;
     };
-    const Case cases[] = {{2, 5, 10}, {2, 3, 8}, {5, 6, 8}, {1, 1 + 10, 17}, {6, 9, 6}};
+    const Case cases[] = {{2, 5, 9}, {2, 3, 7}, {5, 6, 7}, {1, 1 + 10, 16}, {6, 9, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE("pause " + std::to_string(c.pause) + ", resume " + std::to_string(c.resume));
         ProbeWorld w;

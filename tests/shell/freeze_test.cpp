@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/obj_textup.hpp"
+#include "engine/headless/headless_runner.hpp"
 #include "shell/obj_buttomplay.hpp"
 #include "shell/obj_buttompuse.hpp"
 #include "tests/shell/shell_steps.hpp"
@@ -77,48 +78,82 @@ struct FreezeCase {
 
 class Freeze : public ::testing::TestWithParam<FreezeCase> {};
 
-// Two runs of one seed and one input: one is paused for a while, the other is not.
-// Once resumed, the paused run's play field is the other's at the matching frame.
-TEST_P(Freeze, AResumedLevelGoesOnFromTheSameFrame) {
-    const FreezeCase& c = GetParam();
-    GameFixture paused(7), straight(7);
-    const auto both = [&](const std::function<void(GameFixture&)>& step) {
-        step(paused);
-        step(straight);
-    };
-    both([](GameFixture& f) { f.startPlay(6); });
+// Level 6 on seed 7 run up to the case's moment, then paused by the pause button.
+void playUntilPaused(GameFixture& f, const FreezeCase& c) {
+    f.startPlay(6);
     if (c.swap) {
-        both([](GameFixture& f) {
-            f.runUntil([&] { return f.g.gamestart == 1; }, 200);
-            f.setBoard(quietBoard());
-            f.runFrame();
-            f.pointerAtCell(3, 2, true);
-            f.runFrame();
-            f.pointerAtCell(4, 2, true);
-            f.runFrame();
-            f.pointerUp();
-            f.runFrame();
-        });
+        f.runUntil([&] { return f.g.gamestart == 1; }, 200);
+        f.setBoard(quietBoard());
+        f.runFrame();
+        f.pointerAtCell(3, 2, true);
+        f.runFrame();
+        f.pointerAtCell(4, 2, true);
+        f.runFrame();
+        f.pointerUp();
+        f.runFrame();
     }
-    for (int frame = 0; !c.pauseWhen(paused); ++frame) {
-        ASSERT_LT(frame, 300) << "the state to pause in never came";
-        both([](GameFixture& f) { f.runFrame(); });
-    }
-    ASSERT_EQ(firstDifference(playField(paused), playField(straight)), "");
+    f.runUntil([&] { return c.pauseWhen(f); }, 300);
+    tap(f, *find<obj_buttompuse>(f));
+}
 
-    const obj_control* control = paused.control();  // frozen ones are not found by kind
-    tap(paused, *find<obj_buttompuse>(paused));
-    straight.runFrame();
-    const int timerLeft = control->alarm(4);
+// The level timer's alarm one frame on: it counts down, and re-arms when it fires.
+int timerAfterOneFrame(int left) { return left > 1 ? left - 1 : 60; }
+
+// A level paused at the case's moment stands still however long the overlay stays, and
+// takes up its alarms in the very frame after the resume: the deal, the refill and the
+// level timer lose no frame. A long pause and a pause resumed in the next frame then
+// give the same level.
+TEST_P(Freeze, AResumedLevelLosesNoFrameHoweverLongThePause) {
+    const FreezeCase& c = GetParam();
+    GameFixture paused(7), brief(7);
+    playUntilPaused(paused, c);
+    playUntilPaused(brief, c);
+    const std::string frozen = playField(paused);
     paused.runFrames(100);
-    EXPECT_EQ(control->alarm(4), timerLeft) << "the level timer stands still";
+    EXPECT_EQ(firstDifference(playField(paused), frozen), "") << "the frozen level stands still";
     tap(paused, *find<obj_buttomplay>(paused));
+    tap(brief, *find<obj_buttomplay>(brief));
+    ASSERT_EQ(firstDifference(playField(paused), playField(brief)), "");
+
+    const obj_control* live = paused.control();
+    ASSERT_NE(live, nullptr);
+    const int timer = live->alarm(4), dealt = live->i;
+    const bool dealing = paused.g.gamestart == 0;
+    paused.runFrame();
+    brief.runFrame();
+    EXPECT_EQ(live->alarm(4), timerAfterOneFrame(timer)) << "the level timer counts in the frame after the resume";
+    if (dealing) {
+        EXPECT_EQ(live->i, dealt + 1) << "the deal goes on in the frame after the resume";
+    }
 
     for (int frame = 0; frame < 150; ++frame) {
+        ASSERT_EQ(firstDifference(playField(paused), playField(brief)), "") << frame << " frames after the resume";
         paused.runFrame();
-        ASSERT_EQ(firstDifference(playField(paused), playField(straight)), "") << frame << " frames after the resume";
-        straight.runFrame();
+        brief.runFrame();
     }
+}
+
+// The whole road from the start screen, as the binary plays it: level 1 from frame 31,
+// paused in frame 300 and resumed in frame 340. The level timer's alarm reads 31 while
+// the overlay stands and 30 in the frame right after the resume.
+TEST(Resume, TheLevelTimerCountsInTheFrameRightAfterTheResume) {
+    GameFixture f(7);
+    f.world.gotoRoom(f.game.rooms.rm_start);
+    engine::HeadlessRunner runner(f.world, engine::PointerScript::parse("5 down 360 700\n6 up\n"
+                                                                        "30 down 145 265\n31 up\n"
+                                                                        "300 down 70 62\n301 up\n"
+                                                                        "340 down 320 400\n341 up\n"));
+    const obj_control* control = nullptr;
+    std::vector<int> timer;
+    runner.run(343, [&](std::uint64_t frame) {
+        if (frame == 299) control = f.control();
+        if (frame >= 299) timer.push_back(control->alarm(4));
+    });
+    ASSERT_NE(control, nullptr);
+    std::vector<int> expected{32};
+    expected.insert(expected.end(), 41, 31);
+    expected.insert(expected.end(), {30, 29});
+    EXPECT_EQ(timer, expected) << "frames 299 to 342";
 }
 
 INSTANTIATE_TEST_SUITE_P(
