@@ -1,6 +1,7 @@
 #include "common/services.hpp"
 
 #include <fstream>
+#include <iostream>
 
 namespace game {
 namespace {
@@ -19,6 +20,7 @@ constexpr engine::SettingName settingNames[] = {
 Services::Services(const std::filesystem::path& saveFolder)
     : saves(saveFolder), settings(engine::Settings::load(saves, settingNames)),
       // Without a real screen, the picture is an empty file: its existence is what counts.
-      saveScreenshot([this](const std::string& name) { saves.writeAtomically(name, ""); }) {}
+      saveScreenshot([this](const std::string& name) { saves.writeAtomically(name, ""); }),
+      report([](std::string_view line) { std::cerr << line << '\n'; }) {}
 
 }  // namespace game

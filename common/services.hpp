@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/ads.hpp"
 #include "engine/platform/save_folder.hpp"
@@ -10,8 +11,9 @@
 namespace game {
 
 // What the game needs from outside the engine's world: its save folder, the
-// settings supplied with the build, the screen picture and the ad services.
-// The game binary wires the real screenshot; tests keep the default.
+// settings supplied with the build, the screen picture, the ad services and a line
+// of text for a person to act on. The game binary wires the real screenshot; tests
+// keep the default, and may catch the reported lines instead of stderr.
 class Services {
 public:
     explicit Services(const std::filesystem::path& saveFolder);
@@ -23,6 +25,9 @@ public:
     engine::SecondAdService secondAds{adLog};
     engine::EngineAds engineAds{adLog};
     std::function<void(const std::string& fileName)> saveScreenshot;
+    // The player is never shown these: they go to stderr, one line each, and never
+    // hold a setting (the ad identifiers are secrets).
+    std::function<void(std::string_view line)> report;
 };
 
 // The settings' keys in "settings.ini" and the environment variables that override them.

@@ -15,6 +15,7 @@ std::int64_t wrapped(std::int64_t value, std::int64_t length) { return (value % 
 void Instance::destroy() { world_->destroy(*this); }
 
 void Instance::setAlarm(int alarm, int frames) {
+    if (!indexInRange(alarm, alarmCount)) return;
     auto& a = alarms_[static_cast<size_t>(alarm)];
     a.left = frames >= 1 ? frames : -1;
     // An alarm set during the alarm pass is not counted down until the next frame.

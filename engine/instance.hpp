@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/canvas.hpp"
+#include "engine/checked_index.hpp"
 #include "engine/fields.hpp"
 #include "engine/object_kind.hpp"
 #include "engine/sprite_table.hpp"
@@ -54,9 +55,13 @@ public:
     std::uint64_t serial() const { return serial_; }
 
     // Alarms: set to n >= 1 in frame t, the alarm event runs once in the alarm
-    // pass of frame t + n; set to 0 or below, the alarm is off.
+    // pass of frame t + n; set to 0 or below, the alarm is off. An alarm number
+    // outside 0 to alarmCount - 1 is asserted (checked_index.hpp): setting it does
+    // nothing, and it reads as off (-1).
     void setAlarm(int alarm, int frames);
-    int alarm(int alarm) const { return alarms_[static_cast<size_t>(alarm)].left; }
+    int alarm(int alarm) const {
+        return indexInRange(alarm, alarmCount) ? alarms_[static_cast<size_t>(alarm)].left : -1;
+    }
 
     // Animation, counted in whole fractions of an image: every thousandth and every 1/n up
     // to n = 16 is exact, so 0.2 or 1/3 images a frame give whole frames per image. Passing

@@ -17,7 +17,7 @@ std::optional<SoundId> SoundTable::byNumber(int number) const {
 }
 
 void Audio::start(SoundId sound, bool looped) {
-    if (sound < 0 || sound >= table_.size()) return;
+    if (!indexInRange(sound, table_.size())) return;
     const Playback p{nextId_++, sound, looped ? -1 : frame_ + table_[sound].lengthFrames};
     playing_.push_back(p);
     events_.push_back({looped ? SoundAction::Loop : SoundAction::Play, sound});
@@ -25,6 +25,7 @@ void Audio::start(SoundId sound, bool looped) {
 }
 
 void Audio::pause(SoundId sound) {
+    if (!indexInRange(sound, table_.size())) return;
     events_.push_back({SoundAction::Pause, sound});
     std::erase_if(playing_, [&](const Playback& p) {
         if (p.sound != sound) return false;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/checked_index.hpp"
+
 namespace engine {
 
 using SoundId = int;
@@ -15,10 +17,16 @@ struct SoundInfo {
     int lengthFrames = 1;  // how long one playback lasts, in frames of 1/60 s
 };
 
+// What an id outside the table reads as: no name, no number, one frame long.
+inline constexpr SoundInfo unknownSound{};
+
 class SoundTable {
 public:
     explicit SoundTable(std::span<const SoundInfo> sounds) : sounds_(sounds) {}
-    const SoundInfo& operator[](SoundId id) const { return sounds_[static_cast<size_t>(id)]; }
+    // An id outside the table is asserted (checked_index.hpp) and reads as unknownSound.
+    const SoundInfo& operator[](SoundId id) const {
+        return indexInRange(id, size()) ? sounds_[static_cast<size_t>(id)] : unknownSound;
+    }
     int size() const { return static_cast<int>(sounds_.size()); }
     std::optional<SoundId> byName(std::string_view name) const;
     std::optional<SoundId> byNumber(int number) const;
@@ -45,7 +53,9 @@ struct SoundEvent {
 // Sound playback counted in frames, so "is it playing" is exact in tests:
 // a playback requested in frame f plays through frame f + length - 1, a looped
 // one until it is paused. Every request is a new playback from the start; a
-// pause ends every playback of that sound (nothing ever resumes one).
+// pause ends every playback of that sound (nothing ever resumes one). Playing,
+// looping or pausing an id outside the table is asserted (checked_index.hpp) and
+// does nothing: no playback, no event.
 class Audio {
 public:
     explicit Audio(const SoundTable& table) : table_(table) {}

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/checked_index.hpp"
+
 namespace engine {
 
 using SpriteId = int;
@@ -26,11 +28,18 @@ struct SpriteInfo {
     Box mask;               // collision and touch area, in image pixels
 };
 
+// What an id outside the table reads as: one image of no size, with no mask.
+inline constexpr SpriteInfo unknownSprite{};
+
 // The game's sprites, indexed by SpriteId (their position in the list).
 class SpriteTable {
 public:
     explicit SpriteTable(std::span<const SpriteInfo> sprites) : sprites_(sprites) {}
-    const SpriteInfo& operator[](SpriteId id) const { return sprites_[static_cast<size_t>(id)]; }
+    // An id outside the table (noSprite among them) is asserted (checked_index.hpp)
+    // and reads as unknownSprite.
+    const SpriteInfo& operator[](SpriteId id) const {
+        return indexInRange(id, size()) ? sprites_[static_cast<size_t>(id)] : unknownSprite;
+    }
     int size() const { return static_cast<int>(sprites_.size()); }
     std::optional<SpriteId> byName(std::string_view name) const;
     std::optional<SpriteId> byNumber(int number) const;

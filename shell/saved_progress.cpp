@@ -43,6 +43,16 @@ std::optional<int> levelOfKey(std::string_view key, int highest) {
     return level;
 }
 
+// The player is told nothing, but a full disk or a read-only folder needs a person
+// to act, so the line names the file.
+void reportUnsaved(const Game& game, const engine::IniFile& save) {
+    const std::string file = game.services.saves.path(saveFileName).string();
+    game.services.report(save.unreadable()
+                             ? "match3: progress not saved: " + file +
+                                   " could not be read, so it is not written over"
+                             : "match3: progress not saved: could not write " + file);
+}
+
 }  // namespace
 
 std::int64_t bestScore(const Globals& g, int level) {
@@ -88,7 +98,7 @@ void progressSave(Game& game) {
         save.writeNumber(scoresSection, levelText, g.score);
         setBestScore(g, g.levelp, g.score);
     }
-    save.close();
+    if (!save.close()) reportUnsaved(game, save);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ void progressLoad(Game& game);
 // A won level end, with `levelp` still the level just played: a first completion
 // stores the level and its score, a later one only a better score. Memory takes the
 // new progress whether or not the file could be written; a file that could not be
-// read at all is left as it is.
+// read at all is left as it is. A save that fails is reported (Services::report).
 void progressSave(Game& game);
 
 // The best score of a level, 0 for one never completed.

@@ -20,6 +20,11 @@ void PointerInput::handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: handleFinger(event); break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) letGo();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: letGo(); break;
     default: break;
     }
 }
@@ -44,6 +49,13 @@ void PointerInput::release(double x, double y) {
     state_ = {false, clampX(x), clampY(y)};
 }
 
+// A lift where the pointer is, so the game sees the release; a press no step has
+// seen yet is kept and still counts once.
+void PointerInput::letGo() {
+    finger_.reset();
+    if (state_.down) release(state_.x, state_.y);
+}
+
 void PointerInput::handleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which != SDL_TOUCH_MOUSEID && !finger_)
@@ -54,7 +66,7 @@ void PointerInput::handleMouse(const SDL_Event& event) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || finger_) return;
     if (event.type == SDL_MOUSEBUTTONDOWN)
         press(button.x, button.y);
-    else
+    else if (state_.down)  // with nothing down, it ends a press already let go
         release(button.x, button.y);
 }
 

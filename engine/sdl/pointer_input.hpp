@@ -15,6 +15,9 @@ namespace engine {
 // edge, as SDL already does for fingers. While one finger is down, other
 // fingers are ignored; the mouse events SDL makes up from touch, and the
 // touch events it makes up from the mouse, are ignored so nothing counts twice.
+// Losing focus or going to the background lets go of the pointer where it last
+// was: the release of a press held then may never arrive, and the pointer would
+// read down for good. A release that comes later for that press is ignored.
 class PointerInput {
 public:
     void handle(const SDL_Event& event);
@@ -27,6 +30,7 @@ private:
     void press(double x, double y);
     void move(double x, double y);
     void release(double x, double y);
+    void letGo();
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
 

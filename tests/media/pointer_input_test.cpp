@@ -56,6 +56,19 @@ Step finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device =
     return {event, {}};
 }
 
+Step windowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(what);
+    return {event, {}};
+}
+Step focusLost() { return windowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }
+Step app(SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    return {event, {}};
+}
+
 Step sample(bool isDown, double x, double y) { return {{}, PointerState{isDown, x, y}}; }
 
 struct PointerCase {
@@ -96,6 +109,28 @@ const std::vector<PointerCase> pointerCases{
     {"MouseIsIgnoredWhileAFingerIsDown",
      {finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), down(100, 200), move(10, 10), up(10, 10),
       sample(true, 360, 640)}},
+    // The release of a press held while the game loses the screen may never come.
+    {"FocusLossMidDragLiftsWhereThePointerWas",
+     {down(100, 200), sample(true, 100, 200), move(150, 250), focusLost(),
+      sample(false, 150, 250), up(300, 400), sample(false, 150, 250), down(50, 60),
+      sample(true, 50, 60)}},
+    {"BackgroundMidTouchLiftsTheFinger",
+     {finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f), finger(SDL_FINGERMOTION, 1, 0.25f, 0.5f),
+      sample(true, 180, 640), app(SDL_APP_WILLENTERBACKGROUND), sample(false, 180, 640),
+      finger(SDL_FINGERUP, 1, 0.75f, 0.75f), sample(false, 180, 640),
+      finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f), sample(true, 360, 640)}},
+    {"InTheBackgroundTheLostFingerNoLongerBlocksTheMouse",
+     {finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), sample(true, 360, 640),
+      app(SDL_APP_DIDENTERBACKGROUND), down(100, 200), finger(SDL_FINGERUP, 1, 0.5f, 0.5f),
+      sample(true, 100, 200)}},
+    {"FocusLossWithNothingDownChangesNothing",
+     {move(40, 50), focusLost(), sample(false, 40, 50), down(60, 70), sample(true, 60, 70)}},
+    {"FocusLossRightAfterAnUnseenPressCountsItOnce",
+     {down(100, 200), move(120, 220), focusLost(), sample(true, 100, 200),
+      sample(false, 120, 220), down(10, 20), sample(true, 10, 20)}},
+    {"OtherWindowEventsKeepThePress",
+     {down(100, 200), windowEvent(SDL_WINDOWEVENT_LEAVE), sample(true, 100, 200),
+      windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), sample(true, 100, 200)}},
 };
 
 class PointerInputTest : public testing::TestWithParam<PointerCase> {};
