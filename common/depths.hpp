@@ -11,10 +11,11 @@ namespace game {
 inline constexpr double depthTile = 10;
 inline constexpr double depthUnit = 0;
 inline constexpr double depthMarker = -1;
-inline constexpr double depthScorePopup = -5;
 inline constexpr double depthBombAnimation = -6;
 inline constexpr double depthLightning = -8;
 inline constexpr double depthParticles = -10;
+// Over every effect, so the lightning and the stars of a blast never hide its points.
+inline constexpr double depthScorePopup = -15;
 inline constexpr double depthHud = -20;
 inline constexpr double depthPauseButton = -21;  // on the HUD's top bar
 
