@@ -1,6 +1,6 @@
 #include "board/obj_control.hpp"
 
-#include "board/depths.hpp"
+#include "common/depths.hpp"
 #include "effects/hud.hpp"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "board/obj_select.hpp"
 
-#include "board/depths.hpp"
+#include "common/depths.hpp"
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
 #include "engine/world.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/depths.hpp"
+#include "common/depths.hpp"
 #include "common/game_object.hpp"
 #include "common/sprites.hpp"
 

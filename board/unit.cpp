@@ -1,6 +1,6 @@
 #include "board/unit.hpp"
 
-#include "board/depths.hpp"
+#include "common/depths.hpp"
 #include "engine/motion.hpp"
 #include "engine/world.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/globals.hpp"
+#include "common/rooms.hpp"
 #include "engine/world.hpp"
-#include "shell/rooms.hpp"
 
 namespace game {
 

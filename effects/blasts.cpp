@@ -1,6 +1,6 @@
 #include "effects/blasts.hpp"
 
-#include "board/depths.hpp"
+#include "common/depths.hpp"
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
 #include "effects/lightning.hpp"

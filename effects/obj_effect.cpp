@@ -1,6 +1,6 @@
 #include "effects/obj_effect.hpp"
 
-#include "board/depths.hpp"
+#include "common/depths.hpp"
 #include "engine/world.hpp"
 
 namespace game {

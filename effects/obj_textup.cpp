@@ -1,6 +1,6 @@
 #include "effects/obj_textup.hpp"
 
-#include "board/depths.hpp"
+#include "common/depths.hpp"
 #include "effects/score_popup_draw.hpp"
 
 namespace game {

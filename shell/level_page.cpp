@@ -1,10 +1,10 @@
 #include "shell/level_page.hpp"
 
+#include "common/depths.hpp"
+#include "engine/world.hpp"
 #include "shell/obj_chooselevel.hpp"
 #include "shell/obj_controllevel.hpp"
 #include "shell/saved_progress.hpp"
-#include "shell/shell_depths.hpp"
-#include "engine/world.hpp"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/obj_buttomplay.hpp"
 
+#include "common/depths.hpp"
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
-#include "shell/shell_depths.hpp"
 
 namespace game {
 

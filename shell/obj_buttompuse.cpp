@@ -1,9 +1,9 @@
 #include "shell/obj_buttompuse.hpp"
 
+#include "common/depths.hpp"
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
 #include "shell/obj_stop.hpp"
-#include "shell/shell_depths.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "shell/obj_exit2.hpp"
 
+#include "common/depths.hpp"
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
 #include "engine/world.hpp"
-#include "shell/shell_depths.hpp"
 
 namespace game {
 

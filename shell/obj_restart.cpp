@@ -1,24 +1,18 @@
 #include "shell/obj_restart.hpp"
 
-#include "common/sounds.hpp"
+#include "common/depths.hpp"
 #include "common/sprites.hpp"
-#include "shell/shell_depths.hpp"
 
 namespace game {
 namespace {
-constexpr int actDelay = 3;
+constexpr DelayedPress retryPress{sd_restart, PressSound::first, 3};
 }  // namespace
 
 void obj_restart::onCreate() { show(spr_restart, depthOverlayButton); }
 
-void obj_restart::onPress() {
-    audio().play(sd_restart);
-    setImageIndex(1);
-    setAlarm(0, actDelay);
-}
+void obj_restart::onPress() { press(retryPress); }
 
-void obj_restart::onAlarm(int) {
-    setImageIndex(0);
+void obj_restart::act() {
     g.restart = 1;
     g.time = 99;
     g.score = 0;

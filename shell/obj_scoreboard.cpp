@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "common/depths.hpp"
 #include "common/digits.hpp"
 #include "common/sprites.hpp"
-#include "shell/shell_depths.hpp"
 
 namespace game {
 namespace {

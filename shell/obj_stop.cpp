@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/depths.hpp"
 #include "common/services.hpp"
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
@@ -13,7 +14,6 @@
 #include "shell/obj_restart.hpp"
 #include "shell/obj_scoreboard.hpp"
 #include "shell/saved_progress.hpp"
-#include "shell/shell_depths.hpp"
 
 namespace game {
 

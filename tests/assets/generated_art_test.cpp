@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/sprites.hpp"
 #include "tests/assets/png_image.hpp"
 #include "tests/platform/temporary_folder.hpp"
 #include "tools/artgen/art_writer.hpp"
+#include "tools/artgen/backdrop.hpp"
 #include "tools/artgen/text.hpp"
 
 namespace {
@@ -157,6 +160,57 @@ TEST_F(GeneratedArt, HudPanelLeavesTheProgressBarInView) {
         ASSERT_EQ(panelImage.alpha(x, y), 0) << "the panel covers the bar at x " << x + panelX;
     const PngImage barImage = load(spr_scorebar);
     EXPECT_EQ(barImage.alpha(bar.originX + 2, bar.originY), 255) << "the bar starts at its origin";
+}
+
+// The pause caption is the only gold lettering above the backdrop's banner band. The
+// pause screen puts resume at (360, 440) under it; the results screen draws its board
+// at (360, 440) over it, and the caption must not show round the board's edges.
+TEST_F(GeneratedArt, PauseCaptionStandsClearOfResumeAndUnderTheResultsBoard) {
+    const PngImage backdrop = load(background1), board = load(spr_scoreboard);
+    const engine::SpriteInfo &resume = info(spr_buttomplay), &boardInfo = info(spr_scoreboard);
+    const int boardLeft = 360 - boardInfo.originX, boardTop = 440 - boardInfo.originY;
+    int captionBottom = -1, uncovered = 0;
+    for (int y = 0; y < artgen::bannerTop; ++y)
+        for (int x = 0; x < backdrop.width(); ++x) {
+            const asset_test::Rgb c = backdrop.colour(x, y);
+            if (c.red < 180 || c.red < c.blue + 50) continue;  // the purple of the backdrop
+            captionBottom = y;
+            const int bx = x - boardLeft, by = y - boardTop;
+            const bool covered = bx >= 0 && by >= 0 && bx < boardInfo.width &&
+                                 by < boardInfo.height && board.alpha(bx, by) == 255;
+            uncovered += !covered;
+        }
+    ASSERT_GE(captionBottom, 0) << "no caption found";
+    EXPECT_EQ(uncovered, 0) << "caption pixels show beside the results board";
+    EXPECT_GE(440 - resume.originY - captionBottom, resume.height / 2)
+        << "the caption crowds the resume button";
+}
+
+double brightness(asset_test::Rgb c) { return 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue; }
+
+// A page shows all twenty levels, but only the one to play next gets its button
+// (spr_chooselevel) drawn over its cell: no cell may look as lit as that button's rim.
+TEST_F(GeneratedArt, LevelCellsStayDimmerThanTheLevelButtonsRim) {
+    const PngImage button = load(spr_chooselevel);
+    std::vector<double> rim;
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x)
+            if (button.alpha(x, y) == 255) rim.push_back(brightness(button.colour(x, y)));
+    ASSERT_FALSE(rim.empty());
+    std::nth_element(rim.begin(), rim.begin() + rim.size() / 2, rim.end());
+    const double rimBrightness = rim[rim.size() / 2];
+    // The cells' centres, as the level select places its buttons; each cell is 92 px square.
+    for (Sprite page : {spr_level, spr_level2}) {
+        const PngImage picture = load(page);
+        for (int k = 0; k < 20; ++k) {
+            const int cx = 145 + 145 * (k % 4), cy = 265 + 175 * (k / 4);
+            double brightest = 0;
+            for (int y = cy - 46; y < cy + 46; ++y)
+                for (int x = cx - 46; x < cx + 46; ++x)
+                    brightest = std::max(brightest, brightness(picture.colour(x, y)));
+            EXPECT_LT(brightest, rimBrightness) << info(page).name << " cell " << k + 1;
+        }
+    }
 }
 
 }  // namespace

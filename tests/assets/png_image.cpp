@@ -17,14 +17,24 @@ PngImage::PngImage(const std::filesystem::path& file)
     data_ = cairo_image_surface_get_data(surface_.get());
 }
 
-std::uint8_t PngImage::alpha(int x, int y) const {
+std::uint32_t PngImage::pixel(int x, int y) const {
     // A test reading past an image's edge would quietly read its neighbour in the strip.
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                 ") is outside the image");
+    return reinterpret_cast<const std::uint32_t*>(data_ + y * stride_)[x];
+}
+
+std::uint8_t PngImage::alpha(int x, int y) const {
+    const std::uint32_t p = pixel(x, y);
     if (cairo_image_surface_get_format(surface_.get()) != CAIRO_FORMAT_ARGB32) return 255;
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data_ + y * stride_);
-    return static_cast<std::uint8_t>(row[x] >> 24);
+    return static_cast<std::uint8_t>(p >> 24);
+}
+
+// Cairo keeps colours premultiplied by alpha, which leaves an opaque pixel's as they are.
+Rgb PngImage::colour(int x, int y) const {
+    const std::uint32_t p = pixel(x, y);
+    return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
 }
 
 double silhouetteDifference(const PngImage& a, int aLeft, const PngImage& b, int bLeft, int width,

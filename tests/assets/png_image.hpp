@@ -6,6 +6,10 @@
 
 namespace asset_test {
 
+struct Rgb {
+    int red, green, blue;
+};
+
 // A PNG read back for inspection. Throws std::runtime_error when it cannot be read.
 class PngImage {
 public:
@@ -15,8 +19,12 @@ public:
     int height() const { return height_; }
     // 0 (clear) to 255 (opaque); throws std::out_of_range outside the image.
     std::uint8_t alpha(int x, int y) const;
+    // The colour of an opaque pixel, 0 to 255 a channel; throws like alpha().
+    Rgb colour(int x, int y) const;
 
 private:
+    std::uint32_t pixel(int x, int y) const;
+
     artgen::SurfaceHandle surface_;
     int width_ = 0, height_ = 0, stride_ = 0;
     const unsigned char* data_ = nullptr;

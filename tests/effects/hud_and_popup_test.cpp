@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "common/grid.hpp"
 #include "common/sprites.hpp"
 #include "effects/obj_textup.hpp"
 #include "shell/obj_stop.hpp"
@@ -52,6 +53,51 @@ TEST(ScorePopup, IsDrawnFifteenTimesFromTheFrameOfItsUnitsDestruction) {
     ASSERT_EQ(lastDigitY.size(), 15u);
     EXPECT_EQ(lastDigitY.front(), 940);
     EXPECT_EQ(lastDigitY.back(), 940 - 2 * 14);  // two digits: 2 px a frame
+}
+
+
+// Where in a frame's draw list the pop-ups stand against the effects.
+struct DrawOrder {
+    int lastEffect = -1;  // lightning or star
+    int firstPopup = -1;
+    int popups = 0, effects = 0;
+};
+
+DrawOrder drawOrderOf(const engine::DrawList& canvas) {
+    DrawOrder order;
+    const auto& commands = canvas.commands();
+    for (int n = 0; n < static_cast<int>(commands.size()); ++n) {
+        const auto* d = std::get_if<engine::SpriteDraw>(&commands[n]);
+        const bool bolt = std::holds_alternative<engine::SpritePartDraw>(commands[n]) ||
+                          (d && (d->sprite == thunderbolt_sprite || d->sprite == thunderbolt_sprite_002 ||
+                                 d->sprite == thunderbolt_sprite_003));
+        if (bolt || std::holds_alternative<engine::ParticleDraw>(commands[n])) {
+            order.lastEffect = n;
+            ++order.effects;
+        }
+        // The HUD's clock uses the pop-ups' digits too, above the board.
+        if (d && d->sprite == spr_scoreday && d->y > boardTop) {
+            if (order.firstPopup < 0) order.firstPopup = n;
+            ++order.popups;
+        }
+    }
+    return order;
+}
+
+// A row blast's lightning runs across the very cells whose units it destroys, and
+// their stars burst there: the points must stay readable over both.
+TEST(ScorePopup, IsDrawnOverTheLightningAndTheStarsOfARowBlast) {
+    GameFixture f;
+    f.startLiveBoard(6, withCells(checkerBoard(), {{0, 0, '1'}, {1, 0, '1'}, {2, 0, '1'}}));
+    f.unitAt(1, 0)->powerup = 2;  // the middle of the line sets off a row blast along row 1
+    f.runUntil([&] { return f.count(obj_textup::objectKind) > 0; }, 100);
+    for (int frame = 1; frame <= 5; ++frame) {
+        f.runFrame();  // the blasted units of row 1 left their pop-ups in the first of these frames
+        const DrawOrder order = drawOrderOf(f.canvas);
+        ASSERT_GT(order.popups, 0) << "frame t + " << frame;
+        ASSERT_GT(order.effects, 0) << "frame t + " << frame;
+        EXPECT_GT(order.firstPopup, order.lastEffect) << "frame t + " << frame;
+    }
 }
 
 }  // namespace

@@ -16,25 +16,24 @@ constexpr double cellSize = 92, starRise = 60;
 // The three star places of a cell, across from its centre; spr_starlevel uses the same.
 constexpr double starSpacing = 38, starOuter = 17, starInner = 7.3;
 
-constexpr Colour cellBlue{0.16, 0.48, 0.95};
 constexpr Colour gold{1.00, 0.80, 0.25};
 
 Point cellCentre(int k) { return {145.0 + 145 * (k % columns), 265.0 + 175 * (k / columns)}; }
 
+// A level's place on the page: a slot pressed into the page with its number, flat
+// and dim, so that only the level button drawn over it looks like something to touch.
 void paintCell(cairo_t* cr, Point centre, int level) {
     const double half = cellSize / 2;
     cairo_new_path(cr);
     roundedRect(cr, centre.x - half, centre.y - half, cellSize, cellSize, 20);
-    dropShadow(cr, 4, 0.35);
-    fillVertical(cr, centre.y - half, centre.y + half, lighter(cellBlue, 0.3),
-                 darker(cellBlue, 0.3));
-    cairo_set_line_width(cr, 3);
-    setColour(cr, white);
-    cairo_stroke_preserve(cr);
-    gloss(cr, centre.y - half, centre.y, 0.35);
-    cairo_new_path(cr);
-    drawText(cr, std::to_string(level), centre.x, centre.y + 2, 42,
-             {white, {0.85, 0.93, 1}, {0.04, 0.12, 0.40}, 3, 2});
+    // Darkest under its top edge, as a hollow lit from above.
+    fillVertical(cr, centre.y - half, centre.y + half, {0.01, 0.03, 0.16, 0.55},
+                 {0.01, 0.03, 0.16, 0.22});
+    cairo_set_line_width(cr, 1.5);
+    setColour(cr, {0.75, 0.85, 1, 0.3});
+    cairo_stroke(cr);
+    const Colour ink{0.72, 0.82, 1, 0.6};
+    drawText(cr, std::to_string(level), centre.x, centre.y, 36, {ink, ink, black, 0, 0});
 }
 
 void paintStarSlots(cairo_t* cr, Point centre) {
@@ -98,7 +97,18 @@ void paintLevelStars(cairo_t* cr, const Frame& frame) {
     }
 }
 
+// The level that can be played: its slot lit and glossed under a gold frame, the
+// slot's number showing through.
 void paintLevelRing(cairo_t* cr, const Frame& frame) {
+    const double slot = (frame.width - cellSize) / 2;
+    cairo_new_path(cr);
+    roundedRect(cr, slot, slot, cellSize, cellSize, 20);
+    // Lit from its rim inward, the middle left clear for the number.
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    strokeGlow(cr, withAlpha(lighter(gold, 0.4), 0.9), 30, 8);
+    cairo_restore(cr);
+    gloss(cr, slot, slot + cellSize * 0.3, 0.45);
     const double inset = 8;
     cairo_new_path(cr);
     roundedRect(cr, inset, inset, frame.width - 2 * inset, frame.height - 2 * inset, 26);

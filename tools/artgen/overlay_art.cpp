@@ -66,8 +66,9 @@ void paintOverlayBackdrop(cairo_t* cr, const Frame& frame) {
     paintVertical(cr, frame.width, frame.height, {0.24, 0.12, 0.46}, {0.06, 0.03, 0.16});
     paintSunburst(cr, 360, 440, 24, {1, 1, 1, 0.035});
     paintBokeh(cr, 0xBAC1u, frame.width, frame.height, 40, {0.8, 0.6, 1, 0.18});
-    // The results board covers this caption, so it reads only on the pause screen.
-    drawText(cr, "PAUSED", 360, 300, 96, {{1, 0.98, 0.7}, {1, 0.62, 0.12}, {0.3, 0.08, 0.4}, 6, 6});
+    // The results board covers this caption, so it reads only on the pause screen;
+    // it stands high enough to leave resume, under it at (360, 440), some air.
+    drawText(cr, "PAUSED", 360, 236, 96, {{1, 0.98, 0.7}, {1, 0.62, 0.12}, {0.3, 0.08, 0.4}, 6, 6});
     paintBannerBand(cr, frame.width, frame.height);
 }
 

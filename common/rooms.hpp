@@ -9,6 +9,8 @@ struct Rooms {
     engine::Room rm_start, rm_level, rm_play;
 };
 
+// The rooms with their placements and start scripts. Declared here so the game can
+// hold its rooms without knowing their objects; the shell defines it, in shell/rooms.cpp.
 Rooms makeRooms(Game& game);
 
 }  // namespace game
