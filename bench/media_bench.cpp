@@ -1,11 +1,13 @@
-// The cost of the game's art on the software renderer: loading it at start-up,
-// drawing a frame of play with it, and saving a screenshot of that frame.
+// The cost of the game's art: decoding its files, loading it into the software
+// renderer at start-up, drawing a frame of play with it, and saving a screenshot.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "common/sprites.hpp"
 #include "engine/sdl/offscreen_view.hpp"
+#include "engine/sdl/png_file.hpp"
 #include "tests/platform/temporary_folder.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -18,6 +20,16 @@ engine::DrawList playFrame() {
     f.runFrames(60);
     return f.canvas;
 }
+
+void BM_ReadEveryArtFile(benchmark::State& state) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(GAME_ASSET_DIR))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    for (auto _ : state)
+        for (const auto& file : files) benchmark::DoNotOptimize(engine::readPngFile(file));
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_ReadEveryArtFile)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGameArt(benchmark::State& state) {
     for (auto _ : state) {
