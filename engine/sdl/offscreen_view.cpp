@@ -1,8 +1,7 @@
 #include "engine/sdl/offscreen_view.hpp"
 
-#include <SDL_image.h>
-
 #include "engine/sdl/display.hpp"
+#include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_failure.hpp"
 
 namespace engine {
@@ -38,8 +37,7 @@ void OffscreenView::render(const DrawList& frame) {
 }
 
 void OffscreenView::savePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0)
-        throwSdlFailure("cannot write the screenshot " + file.string());
+    writePngFile(*surface_, file);
 }
 
 }  // namespace engine

@@ -3,18 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include <SDL_image.h>
-
+#include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_failure.hpp"
 
 namespace engine {
 namespace {
-
-SurfaceHandle loadImage(const std::filesystem::path& file) {
-    SurfaceHandle image{IMG_Load(file.c_str())};
-    if (!image) throwSdlFailure("cannot load image " + file.string());
-    return image;
-}
 
 void checkSize(const SDL_Surface& image, const std::filesystem::path& file, int width, int height) {
     if (image.w == width && image.h == height) return;
@@ -42,12 +35,12 @@ SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
     for (SpriteId id = 0; id < sprites.size(); ++id) {
         const SpriteInfo& info = sprites[id];
         const auto file = folder / (std::string(info.name) + ".png");
-        SurfaceHandle image = loadImage(file);
+        SurfaceHandle image = readPngFile(file);
         checkSize(*image, file, info.imageCount * info.width, info.height);
         strips_.push_back(makeTexture(renderer, *image, file));
     }
     const auto starFile = folder / starFileName;
-    star_ = makeTexture(renderer, *loadImage(starFile), starFile);
+    star_ = makeTexture(renderer, *readPngFile(starFile), starFile);
 }
 
 SDL_Texture* SpriteImages::strip(SpriteId sprite) const {

@@ -12,7 +12,7 @@ namespace engine {
 // The art of every sprite as textures of one renderer. Each sprite is the file
 // <name>.png in the art folder, its images side by side in one row (imageCount
 // times width wide, height high); the particle star is starFileName.
-// A missing file, or one whose size does not fit the table, throws
+// A missing or damaged file, or one whose size does not fit the table, throws
 // std::runtime_error naming the file.
 class SpriteImages {
 public:

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/sdl/headless_display.hpp"
+#include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/window_display.hpp"
 #include "tests/media/test_art.hpp"
@@ -25,8 +25,7 @@ engine::DrawList blueBlockAt(double x, double y) {
 // The screenshot read back from disk: the full view, showing the last frame
 // (a blue block at (600, 1200)) and nothing of the one before (at (100, 100)).
 void expectScreenshotOfTheLastFrame(const std::filesystem::path& file) {
-    const engine::SurfaceHandle shot{IMG_Load(file.c_str())};
-    ASSERT_TRUE(shot) << IMG_GetError();
+    const engine::SurfaceHandle shot = engine::readPngFile(file);
     EXPECT_EQ(shot->w, engine::viewWidth);
     EXPECT_EQ(shot->h, engine::viewHeight);
     EXPECT_TRUE(looksLike(pixelAt(*shot, 600, 1200), blue));

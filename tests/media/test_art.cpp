@@ -6,7 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include <SDL_image.h>
+#include "engine/sdl/png_file.hpp"
+#include "engine/sdl/sdl_handles.hpp"
 
 namespace media_test {
 namespace {
@@ -32,8 +33,8 @@ const engine::SpriteTable& testSprites() {
 }
 
 void writePng(const std::filesystem::path& file, int width, int height, const Painter& paint) {
-    SDL_Surface* image =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const engine::SurfaceHandle image{
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
     if (!image) throw std::runtime_error(SDL_GetError());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -41,9 +42,7 @@ void writePng(const std::filesystem::path& file, int width, int height, const Pa
             auto* row = static_cast<Uint8*>(image->pixels) + y * image->pitch;
             reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(image->format, c.r, c.g, c.b, c.a);
         }
-    const int failed = IMG_SavePNG(image, file.c_str());
-    SDL_FreeSurface(image);
-    if (failed) throw std::runtime_error(SDL_GetError());
+    engine::writePngFile(*image, file);
 }
 
 ArtFolder::ArtFolder() : path_(makeFreshFolder()) {

@@ -1,0 +1,156 @@
+#include "engine/sdl/png_file.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <png.h>
+
+#include "engine/sdl/sdl_failure.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t signatureBytes = 8;
+
+[[noreturn]] void failRead(const std::string& name, const std::string& reason) {
+    throw std::runtime_error("cannot read " + name + " as PNG: " + reason);
+}
+
+[[noreturn]] void failWrite(const std::string& name, const std::string& reason) {
+    throw std::runtime_error("cannot write " + name + " as PNG: " + reason);
+}
+
+// libpng's state for one image, freed on every way out. The simplified API keeps
+// libpng's errors and warnings in the image's message instead of printing them.
+struct PngImage {
+    png_image image{};
+    PngImage() { image.version = PNG_IMAGE_VERSION; }
+    ~PngImage() { png_image_free(&image); }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+};
+
+std::string readWholeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) failRead(file.string(), error.message());
+    if (size > maxPngFileBytes)
+        failRead(file.string(), "larger than " + std::to_string(maxPngFileBytes >> 20) + " MiB");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) failRead(file.string(), std::strerror(errno));
+    std::string bytes(size, '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
+        failRead(file.string(), "the file ended while it was being read");
+    return bytes;
+}
+
+void checkSignature(std::string_view bytes, const std::string& name) {
+    if (bytes.empty()) failRead(name, "the file is empty");
+    if (bytes.size() < signatureBytes ||
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, signatureBytes) != 0)
+        failRead(name, "not a PNG file (no PNG signature)");
+}
+
+// Checked before the pixels are allocated: a file of a few bytes can claim any size.
+void checkDimensions(const png_image& image, const std::string& name) {
+    const long long pixels = static_cast<long long>(image.width) * image.height;
+    if (image.width <= maxPngSide && image.height <= maxPngSide && pixels <= maxPngPixels) return;
+    failRead(name, "its " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                       " pixels exceed the limit of " + std::to_string(maxPngSide) +
+                       " a side, " + std::to_string(maxPngPixels) + " in all");
+}
+
+// The surface layouts libpng takes as they are, by SDL's byte-order names; a
+// surface of any other layout is converted to RGBA first.
+struct DirectFormat {
+    Uint32 sdl;
+    png_uint_32 png;
+};
+constexpr DirectFormat directFormats[] = {
+    {SDL_PIXELFORMAT_RGBA32, PNG_FORMAT_RGBA},
+    {SDL_PIXELFORMAT_BGRA32, PNG_FORMAT_BGRA},
+    {SDL_PIXELFORMAT_ARGB32, PNG_FORMAT_ARGB},
+    {SDL_PIXELFORMAT_ABGR32, PNG_FORMAT_ABGR},
+};
+
+std::optional<png_uint_32> directFormat(Uint32 sdlFormat) {
+    for (const DirectFormat& f : directFormats)
+        if (f.sdl == sdlFormat) return f.png;
+    return std::nullopt;
+}
+
+std::vector<Uint8> convertToRgba(const SDL_Surface& image, const std::string& name) {
+    std::vector<Uint8> rgba(static_cast<std::size_t>(image.w) * image.h * 4);
+    if (SDL_ConvertPixels(image.w, image.h, image.format->format, image.pixels, image.pitch,
+                          SDL_PIXELFORMAT_RGBA32, rgba.data(), image.w * 4) != 0)
+        throwSdlFailure("cannot convert " + name + " to RGBA");
+    return rgba;
+}
+
+std::string encode(const SDL_Surface& image, const std::string& name) {
+    std::vector<Uint8> converted;
+    const void* pixels = image.pixels;
+    int pitch = image.pitch;
+    PngImage png;
+    png.image.width = static_cast<png_uint_32>(image.w);
+    png.image.height = static_cast<png_uint_32>(image.h);
+    if (const auto format = directFormat(image.format->format)) {
+        png.image.format = *format;
+    } else {
+        converted = convertToRgba(image, name);
+        pixels = converted.data();
+        pitch = image.w * 4;
+        png.image.format = PNG_FORMAT_RGBA;
+    }
+    // Room for the worst case, so libpng compresses once and never runs out.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png.image, bytes.data(), &size, 0, pixels, pitch, nullptr))
+        failWrite(name, png.image.message);
+    bytes.resize(size);
+    return bytes;
+}
+
+}  // namespace
+
+SurfaceHandle readPngFile(const std::filesystem::path& file) {
+    return decodePng(readWholeFile(file), file.string());
+}
+
+SurfaceHandle decodePng(std::string_view bytes, const std::string& name) {
+    checkSignature(bytes, name);
+    PngImage png;
+    if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()))
+        failRead(name, png.image.message);
+    checkDimensions(png.image, name);
+    // As SDL_image did, 16-bit samples are colour values as stored; libpng alone
+    // would take them for linear light.
+    png.image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    png.image.format = PNG_FORMAT_RGBA;
+    SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.image.width),
+                                                         static_cast<int>(png.image.height), 32,
+                                                         SDL_PIXELFORMAT_RGBA32)};
+    if (!surface) throwSdlFailure("cannot make a surface for " + name);
+    if (!png_image_finish_read(&png.image, nullptr, surface->pixels, surface->pitch, nullptr))
+        failRead(name, png.image.message);
+    return surface;
+}
+
+std::string encodePng(const SDL_Surface& image) {
+    return encode(image, "a " + std::to_string(image.w) + "x" + std::to_string(image.h) + " image");
+}
+
+void writePngFile(const SDL_Surface& image, const std::filesystem::path& file) {
+    // Opened first, so a folder that is not there fails before the slow part.
+    std::ofstream out(file, std::ios::binary);
+    if (!out) failWrite(file.string(), std::strerror(errno));
+    const std::string bytes = encode(image, file.string());
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
+        failWrite(file.string(), std::strerror(errno));
+}
+
+}  // namespace engine
