@@ -127,8 +127,8 @@ SurfaceHandle decodePng(std::string_view bytes, const std::string& name) {
     if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()))
         failRead(name, png.image.message);
     checkDimensions(png.image, name);
-    // As SDL_image did, 16-bit samples are colour values as stored; libpng alone
-    // would take them for linear light.
+    // Art tools write 16-bit samples as sRGB too; libpng alone would take them
+    // for linear light.
     png.image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     png.image.format = PNG_FORMAT_RGBA;
     SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.image.width),

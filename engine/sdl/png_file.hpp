@@ -13,9 +13,9 @@ namespace engine {
 // PNG images in and out of SDL surfaces, on libpng alone. A file is read whole
 // into memory and decoded from there, so a file that ends early fails at once.
 // Decoded images are SDL_PIXELFORMAT_RGBA32 with straight alpha, whatever the
-// file's colour type, depth or interlacing. The colour values are taken as they
-// are stored, as SDL_image took them (a 16-bit file without colour-space chunks
-// counts as sRGB).
+// file's colour type, depth or interlacing. Colour values are taken as stored
+// unless the file names another gamma; a 16-bit file that names none counts as
+// sRGB, as an 8-bit one does.
 //
 // Errors follow sdl_failure.hpp: a file that is not a PNG, is damaged, too large
 // or cannot be read or written throws std::runtime_error, one line naming the

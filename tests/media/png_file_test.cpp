@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 namespace media_test {
 namespace {
 
+using namespace std::string_view_literals;
 using Rgba = std::array<int, 4>;
 
 std::vector<Rgba> rgbaPixels(const SDL_Surface& image) {
@@ -63,8 +65,8 @@ const std::vector<BadFile> badFiles{
      holding("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" "
              "height=\"8\"/>\n"),
      "signature"},
-    {"XcfHeader", holding(std::string("gimp xcf v011\0\0\0\0\x10\0\0\0\x10", 26)), "signature"},
-    {"JpegHeader", holding(std::string("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01", 20)),
+    {"XcfHeader", holding(std::string("gimp xcf v011\0\0\0\0\x10\0\0\0\x10"sv)), "signature"},
+    {"JpegHeader", holding(std::string("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01"sv)),
      "signature"},
     {"HeaderWithABadCrc", holding(withByteFlipped(goodFile(), headerCrcByte)), "CRC"},
     {"HugeDimensions",
@@ -154,7 +156,7 @@ const std::vector<GoodFile> goodFiles{
      {{255, 0, 128, 255}, {0x12, 0x34, 0x56, 0x78}}},
     // A damaged text chunk is libpng's to warn about; the picture still loads, silently.
     {"TextChunkWithABadCrc",
-     pngFile({1, 1, 8, rgba}, withByteFlipped(pngChunk("tEXt", std::string("Comment\0hi", 10)), 20),
+     pngFile({1, 1, 8, rgba}, withByteFlipped(pngChunk("tEXt", std::string("Comment\0hi"sv)), 20),
              byteString({9, 8, 7, 6})),
      {{9, 8, 7, 6}}},
     interlaced(),
