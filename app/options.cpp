@@ -1,6 +1,7 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace game::app {
@@ -11,6 +12,18 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
+}
+
+// What no single option shows: combinations that could never do what they ask.
+std::variant<Options, std::string> checked(const Options& o) {
+    if (o.trace && !o.headless) return "--trace needs --headless";
+    if (o.traceFrom > o.traceTo)
+        return "--trace-from " + std::to_string(o.traceFrom) + " comes after --trace-to " +
+               std::to_string(o.traceTo) + ": the trace would be empty";
+    if (o.screenshotFrame && o.frames && *o.screenshotFrame >= *o.frames)
+        return "--screenshot " + std::to_string(*o.screenshotFrame) + " is never reached: --frames " +
+               std::to_string(*o.frames) + " stops before it (frames count from 0)";
+    return o;
 }
 
 }  // namespace
@@ -34,8 +47,10 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        // The next word, unless it is the next option: "--screenshot 5 --frames 10"
+        // lacks its file, it does not name one "--frames".
         auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) return std::nullopt;
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) return std::nullopt;
             return std::string_view(argv[++i]);
         };
         auto number = [&]() -> std::optional<std::uint64_t> {
@@ -87,8 +102,7 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             return "unknown option " + std::string(arg);
         }
     }
-    if (o.trace && !o.headless) return "--trace needs --headless";
-    return o;
+    return checked(o);
 }
 
 }  // namespace game::app

@@ -1,5 +1,7 @@
 #include "app/trace_writer.hpp"
 
+#include <utility>
+
 #include "app/json_fields.hpp"
 #include "common/services.hpp"
 
@@ -63,7 +65,9 @@ void appendInstance(std::string& line, engine::Instance& i, const engine::Sprite
 
 }  // namespace
 
-void TraceWriter::afterFrame(Game& game, std::size_t adCallsBefore) {
+void TraceWriter::afterFrame(Game& game) {
+    const auto& calls = game.services.adLog.calls();
+    const std::size_t adCallsBefore = std::exchange(adCallsSeen_, calls.size());
     engine::World& world = game.world;
     const std::uint64_t frame = world.frame() - 1;  // the frame that has just run
     if (!window_.keeps(frame)) return;
@@ -93,7 +97,6 @@ void TraceWriter::afterFrame(Game& game, std::size_t adCallsBefore) {
         line_ += '}';
     }
     line_ += "],\"ads\":[";
-    const auto& calls = game.services.adLog.calls();
     for (size_t n = adCallsBefore; n < calls.size(); ++n) {
         if (n > adCallsBefore) line_ += ',';
         line_ += "{\"service\":\"" + std::string(serviceName(calls[n].service)) + "\",\"call\":\"" +

@@ -23,13 +23,14 @@ class TraceWriter {
 public:
     TraceWriter(std::ostream& out, TraceWindow window) : out_(out), window_(window) {}
 
-    // Call right after a frame has run; adCallsBefore is the ad log's size before it.
-    void afterFrame(Game& game, std::size_t adCallsBefore);
+    // Call right after every frame has run, also those the window leaves out.
+    void afterFrame(Game& game);
 
 private:
     std::ostream& out_;
     TraceWindow window_;
     std::string line_;
+    std::size_t adCallsSeen_ = 0;  // ad calls made before the frame that has just run
 };
 
 }  // namespace game::app

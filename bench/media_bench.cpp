@@ -1,14 +1,20 @@
-// The cost of the game's art: decoding its files, loading it into the software
-// renderer at start-up, drawing a frame of play with it, and saving a screenshot.
+// The cost of the game's art: decoding its files, checking it at start-up,
+// drawing a first frame of play (which decodes what it draws) and later ones,
+// saving a screenshot, and the frame in which the pause overlay opens.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "app/screen_pictures.hpp"
 #include "common/sprites.hpp"
+#include "engine/sdl/headless_display.hpp"
 #include "engine/sdl/offscreen_view.hpp"
+#include "shell/obj_buttomplay.hpp"
+#include "shell/obj_buttompuse.hpp"
 #include "engine/sdl/png_file.hpp"
 #include "tests/platform/temporary_folder.hpp"
+#include "tests/shell/shell_steps.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -31,13 +37,22 @@ void BM_ReadEveryArtFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadEveryArtFile)->Unit(benchmark::kMillisecond);
 
-void BM_LoadGameArt(benchmark::State& state) {
+void BM_CheckGameArt(benchmark::State& state) {
     for (auto _ : state) {
         engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);
         benchmark::DoNotOptimize(view.pixels().pixels);
     }
 }
-BENCHMARK(BM_LoadGameArt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckGameArt)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPlayFrame(benchmark::State& state) {
+    const engine::DrawList frame = playFrame();
+    for (auto _ : state) {
+        engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);
+        view.render(frame);
+    }
+}
+BENCHMARK(BM_FirstPlayFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RenderPlayFrame(benchmark::State& state) {
     engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);
@@ -50,9 +65,30 @@ void BM_SaveScreenshot(benchmark::State& state) {
     engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);
     view.render(playFrame());
     const TemporaryFolder folder;
-    for (auto _ : state) view.savePng(folder.path() / "shot.png");
+    for (auto _ : state) engine::writePngFile(view.pixels(), folder.path() / "shot.png");
 }
 BENCHMARK(BM_SaveScreenshot)->Unit(benchmark::kMillisecond);
+
+// The frame of the pause button's press, with the overlay's picture of the screen
+// made as the game makes it. The resume that follows, and the picture's encoding
+// and writing on its worker, are not timed.
+void BM_FrameThatOpensThePause(benchmark::State& state) {
+    game::testing::GameFixture f;
+    engine::HeadlessDisplay display(game::spriteTable(), GAME_ASSET_DIR);
+    game::app::keepScreenPictures(f.services, display, f.canvas);
+    f.startPlay(1);
+    f.runFrames(60);
+    display.picture(f.canvas);  // the art on the screen is decoded by now
+    for (auto _ : state) {
+        game::testing::tap(f, *game::testing::find<game::obj_buttompuse>(f));
+        state.PauseTiming();
+        game::testing::tap(f, *game::testing::find<game::obj_buttomplay>(f));
+        f.services.saves.exists("pause.png");  // waits for the picture
+        f.runFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FrameThatOpensThePause)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

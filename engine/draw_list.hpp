@@ -12,6 +12,7 @@ struct SpriteDraw {
     double x, y, xscale, yscale, angle;
     Rgb colour;
     double alpha;
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 struct SpritePartDraw {
@@ -21,6 +22,7 @@ struct SpritePartDraw {
     double x, y, xscale, yscale, angle;
     std::array<Rgb, 4> corners;
     double alpha;
+    bool operator==(const SpritePartDraw&) const = default;
 };
 
 struct ParticleDraw {
@@ -28,6 +30,7 @@ struct ParticleDraw {
     double x, y, size, angle;
     Rgb colour;
     double alpha;
+    bool operator==(const ParticleDraw&) const = default;
 };
 
 using DrawCommand = std::variant<SpriteDraw, SpritePartDraw, ParticleDraw>;
@@ -46,6 +49,9 @@ public:
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     void clear() { commands_.clear(); }
+    // The same draws in the same order: the same picture, so a screen showing one
+    // need not show the other.
+    bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
 
 private:
     std::vector<DrawCommand> commands_;

@@ -16,6 +16,13 @@ std::optional<SoundId> SoundTable::byNumber(int number) const {
     return std::nullopt;
 }
 
+void Audio::setBackend(AudioBackend* backend) {
+    backend_ = backend;
+    if (!backend_) return;
+    for (const Playback& p : playing_)
+        if (p.endFrame < 0) backend_->start(p.id, p.sound, true);
+}
+
 void Audio::start(SoundId sound, bool looped) {
     if (!indexInRange(sound, table_.size())) return;
     const Playback p{nextId_++, sound, looped ? -1 : frame_ + table_[sound].lengthFrames};

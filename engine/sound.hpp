@@ -60,7 +60,10 @@ class Audio {
 public:
     explicit Audio(const SoundTable& table) : table_(table) {}
 
-    void setBackend(AudioBackend* backend) { backend_ = backend; }
+    // A backend set while looped sounds play starts them from their beginning, so
+    // a device opened after the first frames still plays the music they started;
+    // a one-shot already under way stays silent.
+    void setBackend(AudioBackend* backend);
     void play(SoundId sound) { start(sound, false); }
     void loop(SoundId sound) { start(sound, true); }
     void pause(SoundId sound);

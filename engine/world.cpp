@@ -106,18 +106,18 @@ Instance* World::findLive(std::uint64_t serial) const {
     return at != instances_.end() && (*at)->serial_ == serial && (*at)->alive_ ? at->get() : nullptr;
 }
 
-World::Snapshot World::present() const {
-    Snapshot now;
+const World::Snapshot& World::present() {
+    partners_.clear();
     for (const auto& i : instances_)
-        if (i->alive_ && i->active_) now.push_back(i.get());
-    return now;
+        if (i->alive_ && i->active_) partners_.push_back(i.get());
+    return partners_;
 }
 
-World::Snapshot World::snapshot(Pass pass) const {
-    Snapshot taking;
+const World::Snapshot& World::snapshot(Pass pass) {
+    taking_.clear();
     for (const auto& i : instances_)
-        if (i->alive_ && i->active_ && i->cursor_ == previous(pass)) taking.push_back(i.get());
-    return taking;
+        if (i->alive_ && i->active_ && i->cursor_ == previous(pass)) taking_.push_back(i.get());
+    return taking_;
 }
 
 bool World::takesTurn(const Instance& instance) const {
@@ -171,13 +171,14 @@ void World::alarmPass() {
     pass_ = Pass::Alarm;
     for (Instance* i : snapshot(pass_)) {
         if (!takesTurn(*i)) continue;  // frozen or destroyed earlier in this pass
-        for (int a = 0; a < alarmCount && takesTurn(*i); ++a) {
+        for (int a = 0; a < alarmCount; ++a) {
             auto& alarm = i->alarms_[static_cast<size_t>(a)];
             if (alarm.left < 1 || alarm.armedInAlarmPassOf == frame_) continue;
             if (--alarm.left > 0) continue;
             alarm.left = -1;
             i->onAlarm(a);
             if (interrupted()) return;
+            if (!takesTurn(*i)) break;  // it destroyed or froze itself
         }
         if (i->alive_) finishTurn(*i);  // its turn ran, even if it froze meanwhile
     }
@@ -212,10 +213,10 @@ void World::eventPass(Pass pass, void (Instance::*event)()) {
 
 void World::collisionPass() {
     pass_ = Pass::Collision;
-    const Snapshot taking = snapshot(pass_);
+    const Snapshot& taking = snapshot(pass_);
     // Any active instance is a partner, also one whose own turn in this pass comes in a
     // later frame (activated earlier in this frame); one made during the pass is not.
-    const Snapshot partners = present();
+    const Snapshot& partners = present();
     // The partners of each kind asked for, found once per pass (a deque keeps them in place).
     std::deque<std::pair<const ObjectKind*, Snapshot>> byKind;
     const auto partnersOf = [&](const ObjectKind& kind) -> const Snapshot& {
@@ -243,7 +244,7 @@ void World::collisionPass() {
 
 void World::animationPass() {
     pass_ = Pass::Animation;
-    const Snapshot taking = snapshot(pass_);
+    const Snapshot& taking = snapshot(pass_);
     // Every image index advances before any animation-end event runs.
     Snapshot ended;
     for (Instance* i : taking)
@@ -271,23 +272,18 @@ void World::drawPass(Canvas& canvas) {
     pass_ = Pass::Draw;
     if (room_ && room_->background != noSprite)
         canvas.drawSprite(room_->background, 0, 0, 0, 1, 1, 0, white, 1);
-    struct Item {
-        double depth;
-        std::uint64_t order;
-        Instance* instance;
-        ParticleSystemId system;
-    };
-    std::vector<Item> items;
+    std::vector<DrawItem>& items = drawItems_;
+    items.clear();
     for (const auto& i : instances_)
         if (i->alive_ && i->active_ && i->visible) items.push_back({i->depth, i->serial_, i.get(), -1});
     for (const auto& s : particles_.systems()) {
         const Instance* owner = findLive(s.owner);
         if (!owner || owner->active_) items.push_back({s.depth, UINT64_MAX, nullptr, s.id});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
-    for (const Item& item : items) {
+    for (const DrawItem& item : items) {
         if (item.instance) {
             if (!item.instance->alive_ || !item.instance->active_) continue;
             item.instance->onDraw(canvas);

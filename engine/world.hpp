@@ -84,8 +84,9 @@ public:
 
 private:
     using Snapshot = std::vector<Instance*>;
-    Snapshot snapshot(Pass pass) const;  // the instances whose turn in `pass` comes now
-    Snapshot present() const;            // every active instance
+    // Filled anew for each pass, in buffers kept from frame to frame; passes never nest.
+    const Snapshot& snapshot(Pass pass);  // the instances whose turn in `pass` comes now
+    const Snapshot& present();            // every active instance
     Instance* findLive(std::uint64_t serial) const;
     bool takesTurn(const Instance& instance) const;
     void finishTurn(Instance& instance) { instance.cursor_ = pass_; }
@@ -106,6 +107,15 @@ private:
     Audio audio_;
     Particles particles_;
     std::vector<std::unique_ptr<Instance>> instances_;
+    Snapshot taking_, partners_;
+    // What the draw pass draws, by depth: an instance or a particle system.
+    struct DrawItem {
+        double depth;
+        std::uint64_t order;
+        Instance* instance;
+        ParticleSystemId system;
+    };
+    std::vector<DrawItem> drawItems_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t frame_ = 0;
     std::uint64_t roomFrame_ = 0;

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Runs a world without a window: each frame takes its pointer input from a script
-// and draws into a draw list, which holds the last frame's drawing after a run.
+// Runs a world without a window: the one headless loop, for the game binary and
+// the tests alike. Each frame takes its pointer from a script (or, frame by frame,
+// from the caller) and draws into a draw list.
 class HeadlessRunner {
 public:
     using AfterFrame = std::function<void(std::uint64_t frame)>;
@@ -18,14 +19,24 @@ public:
 
     // Runs up to `frames` frames, fewer when the game ends, and calls afterFrame with
     // the number of each frame once it has run. Returns how many frames ran.
-    int run(int frames, const AfterFrame& afterFrame = {});
+    std::uint64_t run(std::uint64_t frames, const AfterFrame& afterFrame = {});
+    // One frame with the pointer as it stands now (or with its edges inside the
+    // frame, for a tap), whatever the script says.
+    void runFrame(const PointerState& pointer);
+    void runFrame(const PointerFrame& input);
 
-    const DrawList& drawn() const { return canvas_; }
+    // What the last frame drew. While a frame runs, the one before it: the picture
+    // on the screen when that frame's events ask for one.
+    const DrawList& drawn() const { return drawn_; }
 
 private:
+    template <class Pointer>
+    void runOne(const Pointer& pointer);
+
     World& world_;
     PointerScript script_;
-    DrawList canvas_;
+    DrawList drawing_;
+    DrawList drawn_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/platform/background_writes.hpp"
+
 namespace engine {
 namespace {
 
@@ -45,12 +47,35 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// Writes the target through "<target>.tmp", see writeAtomically.
+bool replaceFile(const std::filesystem::path& folder, const std::filesystem::path& target,
+                 std::string_view bytes) {
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    // A leftover from a crashed save goes first; creating exclusively then means a
+    // link planted at the temporary name can never redirect the write elsewhere.
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
 }  // namespace
 
-SaveFolder::SaveFolder(std::filesystem::path root) : root_(std::move(root)) {
+SaveFolder::SaveFolder(std::filesystem::path root)
+    : root_(std::move(root)), background_(std::make_unique<BackgroundWrites>()) {
     std::error_code ignored;
     std::filesystem::create_directories(root_, ignored);
 }
+
+SaveFolder::~SaveFolder() = default;
 
 std::filesystem::path SaveFolder::defaultPath(std::string_view appName) {
     if (!isPlainName(appName)) throw std::invalid_argument("app name is not a plain name");
@@ -73,16 +98,19 @@ std::filesystem::path SaveFolder::path(std::string_view name) const {
 }
 
 bool SaveFolder::exists(std::string_view name) const {
+    background_->settle(name);
     std::error_code ignored;
     return std::filesystem::exists(path(name), ignored);
 }
 
 void SaveFolder::remove(std::string_view name) const {
+    background_->settle(name);
     // unlink, not filesystem::remove: it never takes a directory with it.
     ::unlink(path(name).c_str());
 }
 
 SaveFolder::Contents SaveFolder::read(std::string_view name, std::size_t maxBytes) const {
+    background_->settle(name);
     const int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
     Contents contents = readOpenFile(fd, maxBytes);
@@ -91,22 +119,14 @@ SaveFolder::Contents SaveFolder::read(std::string_view name, std::size_t maxByte
 }
 
 bool SaveFolder::writeAtomically(std::string_view name, std::string_view bytes) const {
-    const std::filesystem::path target = path(name);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    // A leftover from a crashed save goes first; creating exclusively then means a
-    // link planted at the temporary name can never redirect the write elsewhere.
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(root_);
-    return true;
+    background_->settle(name);
+    return replaceFile(root_, path(name), bytes);
+}
+
+void SaveFolder::writeInBackground(std::string_view name, std::function<std::string()> make) const {
+    background_->start(std::string(name), [root = root_, target = path(name), make = std::move(make)] {
+        replaceFile(root, target, make());
+    });
 }
 
 }  // namespace engine

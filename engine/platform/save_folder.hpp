@@ -1,10 +1,14 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class BackgroundWrites;
 
 // The one folder where all of the game's files live.
 //
@@ -17,6 +21,7 @@ public:
     // Creates the folder and its parents when missing. A folder that cannot be
     // created is not an error here: every later write to it simply fails.
     explicit SaveFolder(std::filesystem::path root);
+    ~SaveFolder();  // waits for the writes still running
 
     // The per-user data folder for appName: $XDG_DATA_HOME/<appName>, else
     // $HOME/.local/share/<appName>, else a folder of that name under the working one.
@@ -43,8 +48,15 @@ public:
     // never a torn one. On failure the old file is untouched and the result is false.
     bool writeAtomically(std::string_view name, std::string_view bytes) const;
 
+    // The same write on a worker thread, where `make` gives the bytes, so that a slow
+    // encoding holds up nothing. Until it has finished, every other call naming the
+    // file (exists, remove, read, a write) waits for it: nothing sees the file half
+    // made, and a remove always comes after it. Its outcome is not reported.
+    void writeInBackground(std::string_view name, std::function<std::string()> make) const;
+
 private:
     std::filesystem::path root_;
+    std::unique_ptr<BackgroundWrites> background_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
-#include <filesystem>
-
 #include "engine/draw_list.hpp"
+#include "engine/sdl/sdl_handles.hpp"
 
 namespace engine {
 
@@ -9,15 +8,13 @@ namespace engine {
 inline constexpr int viewWidth = 720;
 inline constexpr int viewHeight = 1280;
 
-// Where frames are shown. render() shows one whole frame (background, then the
-// list's draws in order); saveScreenshot() writes the last rendered frame, the
-// full view at 720x1280 whatever the window's size, as a PNG, and throws
-// std::runtime_error naming the file when it cannot.
+// Where frames become pictures. picture() draws one whole frame (background, then
+// the list's draws in order) as the full view at 720x1280, whatever size a window
+// has, and throws std::runtime_error when it cannot.
 class Display {
 public:
     virtual ~Display() = default;
-    virtual void render(const DrawList& frame) = 0;
-    virtual void saveScreenshot(const std::filesystem::path& file) = 0;
+    virtual SurfaceHandle picture(const DrawList& frame) = 0;
 };
 
 }  // namespace engine

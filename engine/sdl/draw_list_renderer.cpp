@@ -87,7 +87,7 @@ std::optional<Cell> partCell(const SpriteInfo& info, int image, const SpritePart
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const SpriteImages& images)
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteImages& images)
     : renderer_(renderer), images_(images) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }

@@ -16,7 +16,7 @@ inline constexpr SDL_Color backgroundColour{16, 16, 24, 255};
 // pixels.
 class DrawListRenderer {
 public:
-    DrawListRenderer(SDL_Renderer* renderer, const SpriteImages& images);
+    DrawListRenderer(SDL_Renderer* renderer, SpriteImages& images);
 
     // Clears to the background colour and draws every command; presenting is the caller's.
     void render(const DrawList& list) const;
@@ -27,7 +27,7 @@ private:
     void draw(const ParticleDraw& draw) const;
 
     SDL_Renderer* renderer_;
-    const SpriteImages& images_;
+    SpriteImages& images_;  // decodes what it is first asked for
 };
 
 }  // namespace engine

@@ -1,27 +1,27 @@
 #pragma once
 #include <filesystem>
-
-#include <SDL.h>
+#include <optional>
 
 #include "engine/sdl/display.hpp"
 #include "engine/sdl/offscreen_view.hpp"
 
 namespace engine {
 
-// Frames drawn in memory only, for runs and tests with no screen: needs no
-// SDL_Init and no video driver.
+// Pictures of frames for runs and tests with no screen: needs no SDL_Init and
+// no video driver. It checks and decodes the art only when a first picture is
+// asked for, so a run that asks for none costs nothing.
 class HeadlessDisplay final : public Display {
 public:
-    HeadlessDisplay(const SpriteTable& sprites, const std::filesystem::path& artFolder)
-        : view_(sprites, artFolder) {}
+    HeadlessDisplay(const SpriteTable& sprites, std::filesystem::path artFolder);
 
-    void render(const DrawList& frame) override { view_.render(frame); }
-    void saveScreenshot(const std::filesystem::path& file) override { view_.savePng(file); }
-    // The last rendered frame, 720x1280 ARGB8888.
-    const SDL_Surface& pixels() const { return view_.pixels(); }
+    SurfaceHandle picture(const DrawList& frame) override;
+    // The view once a picture has been made, for what tests inspect.
+    const OffscreenView* view() const { return view_ ? &*view_ : nullptr; }
 
 private:
-    OffscreenView view_;
+    const SpriteTable& sprites_;
+    std::filesystem::path artFolder_;
+    std::optional<OffscreenView> view_;
 };
 
 }  // namespace engine

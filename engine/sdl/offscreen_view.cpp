@@ -1,7 +1,6 @@
 #include "engine/sdl/offscreen_view.hpp"
 
 #include "engine/sdl/display.hpp"
-#include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_failure.hpp"
 
 namespace engine {
@@ -27,7 +26,7 @@ OffscreenView::OffscreenView(const SpriteTable& sprites, const std::filesystem::
       renderer_(makeRenderer(*surface_)),
       images_(renderer_.get(), sprites, artFolder),
       drawer_(renderer_.get(), images_) {
-    // A screenshot taken before the first frame shows the empty view, not garbage.
+    // Pixels read before the first frame show the empty view, not garbage.
     render(DrawList{});
 }
 
@@ -36,8 +35,11 @@ void OffscreenView::render(const DrawList& frame) {
     SDL_RenderPresent(renderer_.get());
 }
 
-void OffscreenView::savePng(const std::filesystem::path& file) const {
-    writePngFile(*surface_, file);
+SurfaceHandle OffscreenView::picture(const DrawList& frame) {
+    render(frame);
+    SurfaceHandle copy{SDL_DuplicateSurface(surface_.get())};
+    if (!copy) throwSdlFailure("cannot copy the picture");
+    return copy;
 }
 
 }  // namespace engine

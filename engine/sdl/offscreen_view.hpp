@@ -17,8 +17,10 @@ public:
     OffscreenView(const SpriteTable& sprites, const std::filesystem::path& artFolder);
 
     void render(const DrawList& frame);
-    void savePng(const std::filesystem::path& file) const;
-    const SDL_Surface& pixels() const { return *surface_; }
+    const SDL_Surface& pixels() const { return *surface_; }  // the last rendered frame
+    // The frame rendered, as a surface of its own.
+    SurfaceHandle picture(const DrawList& frame);
+    const SpriteImages& images() const { return images_; }
 
 private:
     SurfaceHandle surface_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <png.h>
+#include <zlib.h>
 
 #include "engine/sdl/sdl_failure.hpp"
 
@@ -98,6 +99,8 @@ std::string encode(const SDL_Surface& image, const std::string& name) {
     PngImage png;
     png.image.width = static_cast<png_uint_32>(image.w);
     png.image.height = static_cast<png_uint_32>(image.h);
+    // Pictures of the screen are written while the game runs: speed over size.
+    png.image.flags |= PNG_IMAGE_FLAG_FAST;
     if (const auto format = directFormat(image.format->format)) {
         png.image.format = *format;
     } else {
@@ -115,7 +118,42 @@ std::string encode(const SDL_Surface& image, const std::string& name) {
     return bytes;
 }
 
+png_uint_32 bigEndian(std::string_view bytes, std::size_t at) {
+    return png_get_uint_32(reinterpret_cast<png_const_bytep>(bytes.data() + at));
+}
+
+struct Chunk {
+    std::string_view type, data;
+};
+
+// The chunk at `at`, or a failure naming what is wrong with it.
+Chunk chunkAt(std::string_view bytes, std::size_t at, const std::string& name) {
+    if (bytes.size() - at < 12) failRead(name, "the file ends inside a chunk");
+    const png_uint_32 length = bigEndian(bytes, at);
+    if (length > bytes.size() - at - 12) failRead(name, "a chunk runs past the end of the file");
+    const Chunk chunk{bytes.substr(at + 4, 4), bytes.substr(at + 8, length)};
+    const auto* typeAndData = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+    if (crc32(0, typeAndData, length + 4) != bigEndian(bytes, at + 8 + length))
+        failRead(name, "the " + std::string(chunk.type) + " chunk is damaged (checksum)");
+    return chunk;
+}
+
 }  // namespace
+
+ImageSize checkPngFile(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    const std::string bytes = readWholeFile(file);
+    checkSignature(bytes, name);
+    std::size_t at = signatureBytes;
+    const Chunk header = chunkAt(bytes, at, name);
+    if (header.type != "IHDR" || header.data.size() != 13) failRead(name, "no image header after the signature");
+    const png_uint_32 width = bigEndian(header.data, 0), height = bigEndian(header.data, 4);
+    if (width == 0 || height == 0 || width > maxPngSide || height > maxPngSide)
+        failRead(name, "it claims " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
+    for (Chunk chunk = header; chunk.type != "IEND"; chunk = chunkAt(bytes, at, name))
+        at += chunk.data.size() + 12;
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
 
 SurfaceHandle readPngFile(const std::filesystem::path& file) {
     return decodePng(readWholeFile(file), file.string());

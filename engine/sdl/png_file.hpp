@@ -28,7 +28,17 @@ inline constexpr std::size_t maxPngFileBytes = std::size_t{64} << 20;
 inline constexpr int maxPngSide = 16384;
 inline constexpr long long maxPngPixels = 64LL << 20;
 
+struct ImageSize {
+    int width = 0, height = 0;
+};
+
 SurfaceHandle readPngFile(const std::filesystem::path& file);
+// A check of the file without decoding its pixels, cheap enough to make of all
+// the art at start-up: the signature, the image header first, every chunk
+// inside the file and matching its checksum, the end chunk last. Gives the
+// size the header names; what it passes fails to decode only when its
+// compressed pixels themselves are damaged.
+ImageSize checkPngFile(const std::filesystem::path& file);
 // The PNG held in bytes; name says where it came from in error messages.
 SurfaceHandle decodePng(std::string_view bytes, const std::string& name);
 

@@ -9,10 +9,10 @@
 namespace engine {
 namespace {
 
-void checkSize(const SDL_Surface& image, const std::filesystem::path& file, int width, int height) {
-    if (image.w == width && image.h == height) return;
-    throw std::runtime_error("image " + file.string() + " is " + std::to_string(image.w) + "x" +
-                             std::to_string(image.h) + ", expected " + std::to_string(width) +
+void checkSize(const ImageSize& size, const std::filesystem::path& file, int width, int height) {
+    if (size.width == width && size.height == height) return;
+    throw std::runtime_error("image " + file.string() + " is " + std::to_string(size.width) + "x" +
+                             std::to_string(size.height) + ", expected " + std::to_string(width) +
                              "x" + std::to_string(height));
 }
 
@@ -30,22 +30,35 @@ TextureHandle makeTexture(SDL_Renderer* renderer, SDL_Surface& image,
 
 SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
                            const std::filesystem::path& folder)
-    : sprites_(sprites) {
-    strips_.reserve(static_cast<size_t>(sprites.size()));
+    : renderer_(renderer), sprites_(sprites), folder_(folder),
+      strips_(static_cast<size_t>(sprites.size())) {
     for (SpriteId id = 0; id < sprites.size(); ++id) {
         const SpriteInfo& info = sprites[id];
-        const auto file = folder / (std::string(info.name) + ".png");
-        SurfaceHandle image = readPngFile(file);
-        checkSize(*image, file, info.imageCount * info.width, info.height);
-        strips_.push_back(makeTexture(renderer, *image, file));
+        checkSize(checkPngFile(fileOf(id)), fileOf(id), info.imageCount * info.width, info.height);
     }
-    const auto starFile = folder / starFileName;
-    star_ = makeTexture(renderer, *readPngFile(starFile), starFile);
+    checkPngFile(folder_ / starFileName);
 }
 
-SDL_Texture* SpriteImages::strip(SpriteId sprite) const {
+SDL_Texture* SpriteImages::strip(SpriteId sprite) {
     if (sprite < 0 || sprite >= sprites_.size()) return nullptr;
-    return strips_[static_cast<size_t>(sprite)].get();
+    TextureHandle& strip = strips_[static_cast<size_t>(sprite)];
+    if (!strip) strip = decode(fileOf(sprite));
+    return strip.get();
+}
+
+SDL_Texture* SpriteImages::star() {
+    if (!star_) star_ = decode(folder_ / starFileName);
+    return star_.get();
+}
+
+std::filesystem::path SpriteImages::fileOf(SpriteId sprite) const {
+    return folder_ / (std::string(sprites_[sprite].name) + ".png");
+}
+
+TextureHandle SpriteImages::decode(const std::filesystem::path& file) {
+    ++decodes_;
+    const SurfaceHandle image = readPngFile(file);
+    return makeTexture(renderer_, *image, file);
 }
 
 }  // namespace engine

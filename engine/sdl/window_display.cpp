@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_failure.hpp"
+#include "engine/sdl/window_renderer.hpp"
 
 namespace engine {
 namespace {
@@ -20,21 +23,35 @@ WindowSize fittingSize() {
             static_cast<int>(std::lround(viewHeight * scale))};
 }
 
-WindowHandle makeWindow(const char* title, WindowSize size) {
+// Hidden until its renderer stands: a window shown before it would be mapped
+// twice when the renderer makes SDL re-create it.
+WindowHandle makeWindow(const char* title, WindowSize size, Uint32 flags) {
     WindowHandle window{SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          size.width, size.height,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
+                                         flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
+                                             SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!window) throwSdlFailure("cannot open the window");
     SDL_SetWindowMinimumSize(window.get(), viewWidth / 8, viewHeight / 8);
     return window;
 }
 
-RendererHandle makeRenderer(SDL_Window* window) {
-    RendererHandle renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
+RendererHandle makeRenderer(SDL_Window* window, RendererKind kind) {
+    RendererHandle renderer = makeWindowRenderer(window, kind);
     if (!renderer) throwSdlFailure("cannot draw into the window");
     if (SDL_RenderSetLogicalSize(renderer.get(), viewWidth, viewHeight) != 0)
         throwSdlFailure("cannot fit the view to the window");
     return renderer;
+}
+
+bool losesItsPicture(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -47,29 +64,66 @@ WindowDisplay::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowDisplay::WindowDisplay(const SpriteTable& sprites, const std::filesystem::path& artFolder,
                              const char* title, std::optional<WindowSize> size)
-    : window_(makeWindow(title, size ? *size : fittingSize())),
-      renderer_(makeRenderer(window_.get())),
+    : window_(makeWindow(title, size ? *size : fittingSize(), windowFlagsFor(preferredRenderer()))),
+      renderer_(makeRenderer(window_.get(), preferredRenderer())),
       images_(renderer_.get(), sprites, artFolder),
       drawer_(renderer_.get(), images_),
-      screenshotView_(sprites, artFolder) {}
+      presentWaitsForScreen_(engine::presentWaitsForScreen(renderer_.get())) {
+    SDL_ShowWindow(window_.get());
+}
+
+bool WindowDisplay::seenOnAScreen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+void WindowDisplay::waitForEvents(std::chrono::nanoseconds timeout) {
+    const auto ms = std::chrono::round<std::chrono::milliseconds>(timeout).count();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<long long>(ms, 0, 1000)))) handle(event);
+    pollEvents();
+}
 
 void WindowDisplay::pollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) closeRequested_ = true;
-        pointer_.handle(event);
-    }
+    while (SDL_PollEvent(&event)) handle(event);
 }
 
-void WindowDisplay::render(const DrawList& frame) {
+void WindowDisplay::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) closeRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT && losesItsPicture(event.window)) needsRepaint_ = true;
+    pointer_.handle(event);
+}
+
+void WindowDisplay::present(const DrawList& frame) {
     drawer_.render(frame);
     SDL_RenderPresent(renderer_.get());
-    lastFrame_ = frame;
+    needsRepaint_ = false;
 }
 
-void WindowDisplay::saveScreenshot(const std::filesystem::path& file) {
-    screenshotView_.render(lastFrame_);
-    screenshotView_.savePng(file);
+SurfaceHandle WindowDisplay::picture(const DrawList& frame) {
+    SDL_Renderer* renderer = renderer_.get();
+    const TextureHandle target{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_TARGET, viewWidth, viewHeight)};
+    SurfaceHandle pixels{
+        SDL_CreateRGBSurfaceWithFormat(0, viewWidth, viewHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+    if (!target || !pixels || SDL_SetRenderTarget(renderer, target.get()) != 0)
+        throwSdlFailure("cannot draw the picture");
+    drawer_.render(frame);
+    const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch);
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (read != 0) throwSdlFailure("cannot read the picture back");
+    return pixels;
+}
+
+void WindowDisplay::setIcon(SpriteId sprite) {
+    if (sprite < 0 || sprite >= images_.sprites().size()) return;
+    const SpriteInfo& info = images_.sprites()[sprite];
+    const SurfaceHandle strip = readPngFile(images_.fileOf(sprite));
+    // The first image is the strip's left end: the same rows, cut short.
+    const SurfaceHandle first{SDL_CreateRGBSurfaceWithFormatFrom(strip->pixels, info.width, info.height, 32,
+                                                                 strip->pitch, strip->format->format)};
+    if (first) SDL_SetWindowIcon(window_.get(), first.get());
 }
 
 }  // namespace engine

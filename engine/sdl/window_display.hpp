@@ -1,11 +1,11 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
 #include "engine/pointer.hpp"
 #include "engine/sdl/display.hpp"
 #include "engine/sdl/draw_list_renderer.hpp"
-#include "engine/sdl/offscreen_view.hpp"
 #include "engine/sdl/pointer_input.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/sprite_images.hpp"
@@ -17,24 +17,40 @@ struct WindowSize {
 };
 
 // The game in a resizable window: the view keeps its upright 9:16 shape and
-// is letterboxed inside whatever size the window has; presenting waits for
-// the screen's refresh. It starts SDL's video (and events) itself, so set
-// SDL_VIDEODRIVER before making one if the default driver is not wanted.
+// is letterboxed inside whatever size the window has. It starts SDL's video
+// (and events) itself, so set SDL_VIDEODRIVER before making one if the
+// default driver is not wanted. The window is shown once, with the renderer
+// it keeps (see window_renderer.hpp).
+//
+// It presents only what it is given: a loop that presents a frame only when
+// the picture changed, and again when needsRepaint() says the window lost it
+// (exposed, resized, restored), draws nothing while the game stands still.
 class WindowDisplay final : public Display {
 public:
     // With no size given, the window is 9:16 and 85% of the first screen's usable height.
     WindowDisplay(const SpriteTable& sprites, const std::filesystem::path& artFolder,
                   const char* title, std::optional<WindowSize> size = std::nullopt);
 
-    // Handles every pending event: the pointer's and the request to close.
+    // False when SDL could only find a video driver that shows no one anything
+    // (its offscreen or dummy driver, as without a display).
+    bool seenOnAScreen() const;
+
+    // Handles the events that come within the timeout, returning at the first.
+    void waitForEvents(std::chrono::nanoseconds timeout);
+    // Handles every pending event: the pointer's, the window's and the request to close.
     void pollEvents();
     // The pointer for the next logic step, in view coordinates (see PointerInput).
     PointerState samplePointer() { return pointer_.sample(); }
     bool closeRequested() const { return closeRequested_; }
+    bool needsRepaint() const { return needsRepaint_; }
+    bool presentWaitsForScreen() const { return presentWaitsForScreen_; }
 
-    void render(const DrawList& frame) override;
-    // Draws the last frame again off-screen, so the file is the full view at 720x1280.
-    void saveScreenshot(const std::filesystem::path& file) override;
+    void present(const DrawList& frame);
+    // Drawn again into a texture of the full view, so the picture is 720x1280
+    // whatever the window's size, from the same images the window shows.
+    SurfaceHandle picture(const DrawList& frame) override;
+    // The first image of the sprite as the window's icon.
+    void setIcon(SpriteId sprite);
 
     SDL_Window* window() const { return window_.get(); }
 
@@ -46,15 +62,16 @@ private:
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
     };
+    void handle(const SDL_Event& event);
 
     Video video_;  // first in, last out: everything below needs SDL's video
     WindowHandle window_;
     RendererHandle renderer_;
     SpriteImages images_;
     DrawListRenderer drawer_;
-    OffscreenView screenshotView_;
-    DrawList lastFrame_;
     PointerInput pointer_;
+    bool presentWaitsForScreen_ = false;
+    bool needsRepaint_ = true;
     bool closeRequested_ = false;
 };
 

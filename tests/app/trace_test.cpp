@@ -20,9 +20,8 @@ std::string traceLevel(std::uint64_t seed, int levelp, int frames, app::TraceWin
         if (frame == 70) f.pointerAtCell(3, 3, true);
         if (frame == 80) f.pointerAtCell(3, 4, true);
         if (frame == 90) f.pointerUp();
-        const auto adCalls = f.services.adLog.calls().size();
         f.runFrame();
-        trace.afterFrame(f.game, adCalls);
+        trace.afterFrame(f.game);
     }
     return out.str();
 }

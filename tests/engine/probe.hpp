@@ -112,7 +112,7 @@ Room::Placement placed(Log& log, std::string label, double x, double y, Probe::S
 struct ProbeWorld {
     explicit ProbeWorld(std::string_view pointerScript = "", std::uint64_t seed = 7);
     Probe& spawn(std::string label, double x, double y, const Probe::Setup& setup = {});
-    int run(int frames, const HeadlessRunner::AfterFrame& afterFrame = {}) {
+    std::uint64_t run(std::uint64_t frames, const HeadlessRunner::AfterFrame& afterFrame = {}) {
         return runner.run(frames, afterFrame);
     }
 

@@ -22,10 +22,12 @@ engine::DrawList blueBlockAt(double x, double y) {
     return list;
 }
 
-// The screenshot read back from disk: the full view, showing the last frame
-// (a blue block at (600, 1200)) and nothing of the one before (at (100, 100)).
-void expectScreenshotOfTheLastFrame(const std::filesystem::path& file) {
-    const engine::SurfaceHandle shot = engine::readPngFile(file);
+// The picture of the frame (a blue block at (600, 1200)) as the full view, with
+// nothing of the frame pictured before it (at (100, 100)).
+void expectPictureOfTheLastFrame(engine::Display& display) {
+    display.picture(blueBlockAt(100, 100));
+    const engine::SurfaceHandle shot = display.picture(blueBlockAt(600, 1200));
+    ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, engine::viewWidth);
     EXPECT_EQ(shot->h, engine::viewHeight);
     EXPECT_TRUE(looksLike(pixelAt(*shot, 600, 1200), blue));
@@ -33,29 +35,37 @@ void expectScreenshotOfTheLastFrame(const std::filesystem::path& file) {
     EXPECT_TRUE(looksLike(pixelAt(*shot, 100, 100), bg)) << "an earlier frame shows through";
 }
 
-void renderTwoFrames(engine::Display& display) {
-    display.render(blueBlockAt(100, 100));
-    display.render(blueBlockAt(600, 1200));
-}
-
-TEST(HeadlessDisplay, ScreenshotIsTheLastFrameAsAFullViewPng) {
+TEST(HeadlessDisplay, APictureIsTheFrameAsTheFullView) {
     const ArtFolder art;
     engine::HeadlessDisplay display(testSprites(), art.path());
-    renderTwoFrames(display);
-    display.saveScreenshot(art.path() / "shot.png");
-    expectScreenshotOfTheLastFrame(art.path() / "shot.png");
+    expectPictureOfTheLastFrame(display);
 }
 
-TEST(HeadlessDisplay, ScreenshotIntoAMissingFolderThrowsNamingTheFile) {
+TEST(HeadlessDisplay, TouchesNoArtUntilAPictureIsAskedFor) {
     const ArtFolder art;
+    std::filesystem::remove(art.path() / "spr_block.png");
     engine::HeadlessDisplay display(testSprites(), art.path());
-    const auto file = art.path() / "no-such-folder" / "shot.png";
+    EXPECT_EQ(display.view(), nullptr);
     try {
-        display.saveScreenshot(file);
-        FAIL() << "wrote into a missing folder";
+        display.picture(engine::DrawList{});
+        FAIL() << "pictured a frame with a sprite file missing";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("spr_block.png"), std::string::npos) << error.what();
     }
+}
+
+TEST(HeadlessDisplay, DecodesEachImageOnceAndOnlyWhenItIsDrawn) {
+    const ArtFolder art;
+    engine::HeadlessDisplay display(testSprites(), art.path());
+    display.picture(engine::DrawList{});
+    ASSERT_NE(display.view(), nullptr);
+    EXPECT_EQ(display.view()->images().decodes(), 0);
+    for (int n = 0; n < 3; ++n) display.picture(blueBlockAt(100 * n, 100));
+    EXPECT_EQ(display.view()->images().decodes(), 1) << "one sprite drawn three times";
+    engine::DrawList two = blueBlockAt(0, 0);
+    two.drawSprite(bar, 0, 0, 0, 1, 1, 0, engine::white, 1);
+    display.picture(two);
+    EXPECT_EQ(display.view()->images().decodes(), 2);
 }
 
 // A window on SDL's dummy video driver: no screen needed, real SDL event mapping.
@@ -86,11 +96,10 @@ protected:
     ArtFolder art;
 };
 
-TEST_F(WindowDisplayTest, ScreenshotIsTheFullViewWhateverTheWindowSize) {
+TEST_F(WindowDisplayTest, APictureIsTheFullViewWhateverTheWindowSize) {
     auto display = open({450, 800});
-    renderTwoFrames(*display);
-    display->saveScreenshot(art.path() / "shot.png");
-    expectScreenshotOfTheLastFrame(art.path() / "shot.png");
+    display->present(blueBlockAt(300, 300));
+    expectPictureOfTheLastFrame(*display);
 }
 
 TEST_F(WindowDisplayTest, DefaultSizeIsUprightAndFitsTheScreen) {

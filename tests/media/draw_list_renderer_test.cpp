@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdl/draw_list_renderer.hpp"
-#include "engine/sdl/headless_display.hpp"
+#include "engine/sdl/offscreen_view.hpp"
 #include "tests/media/test_art.hpp"
 
 namespace media_test {
@@ -132,14 +132,14 @@ class DrawListRendererTest : public testing::TestWithParam<DrawCase> {
 protected:
     static void SetUpTestSuite() {
         art = std::make_unique<ArtFolder>();
-        display = std::make_unique<engine::HeadlessDisplay>(testSprites(), art->path());
+        display = std::make_unique<engine::OffscreenView>(testSprites(), art->path());
     }
     static void TearDownTestSuite() {
         display.reset();
         art.reset();
     }
     static inline std::unique_ptr<ArtFolder> art;
-    static inline std::unique_ptr<engine::HeadlessDisplay> display;
+    static inline std::unique_ptr<engine::OffscreenView> display;
 };
 
 TEST_P(DrawListRendererTest, DrawsTheExpectedPixels) {

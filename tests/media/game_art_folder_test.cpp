@@ -28,8 +28,9 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(GameArtFolder, LoadsEverySprite) {
-    EXPECT_NO_THROW(engine::HeadlessDisplay(game::spriteTable(), folder.path()));
+TEST_F(GameArtFolder, ChecksEverySprite) {
+    engine::HeadlessDisplay display(game::spriteTable(), folder.path());
+    EXPECT_NO_THROW(display.picture(engine::DrawList{}));
 }
 
 TEST_F(GameArtFolder, ADamagedSpriteStopsTheLoadNamingItsFile) {
@@ -38,6 +39,7 @@ TEST_F(GameArtFolder, ADamagedSpriteStopsTheLoadNamingItsFile) {
     std::string message;
     try {
         engine::HeadlessDisplay display(game::spriteTable(), folder.path());
+        display.picture(engine::DrawList{});
     } catch (const std::runtime_error& error) {
         message = error.what();
     }

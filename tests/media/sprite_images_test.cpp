@@ -7,7 +7,9 @@
 
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/sprite_images.hpp"
+#include "tests/media/png_bytes.hpp"
 #include "tests/media/test_art.hpp"
+#include "tests/platform/temporary_folder.hpp"
 
 namespace media_test {
 namespace {
@@ -35,7 +37,7 @@ protected:
 };
 
 TEST_F(SpriteImagesTest, LoadsEveryStripAndTheStar) {
-    const engine::SpriteImages images = load();
+    engine::SpriteImages images = load();
     for (engine::SpriteId id = 0; id < testSprites().size(); ++id) {
         int width = 0, height = 0;
         ASSERT_EQ(SDL_QueryTexture(images.strip(id), nullptr, nullptr, &width, &height), 0);
@@ -45,6 +47,30 @@ TEST_F(SpriteImagesTest, LoadsEveryStripAndTheStar) {
     EXPECT_NE(images.star(), nullptr);
     EXPECT_EQ(images.strip(engine::noSprite), nullptr);
     EXPECT_EQ(images.strip(testSprites().size()), nullptr);
+}
+
+TEST_F(SpriteImagesTest, DecodesAFileTheFirstTimeItIsAskedForAndNeverAgain) {
+    engine::SpriteImages images = load();
+    EXPECT_EQ(images.decodes(), 0) << "checking the files decodes none";
+    SDL_Texture* first = images.strip(0);
+    EXPECT_EQ(images.strip(0), first);
+    images.star();
+    images.star();
+    EXPECT_EQ(images.decodes(), 2);
+}
+
+TEST_F(SpriteImagesTest, PixelsDamagedBehindSoundChecksumsFailAtTheirFirstDrawNamingTheFile) {
+    // A stored deflate block whose length and its complement disagree, in a chunk whose checksum holds.
+    writeFile(art.path() / "spr_bar.png",
+              std::string(pngSignature) + pngHeaderChunk({40, 8, 8, rgba}) +
+                  pngChunk("IDAT", std::string("\x78\x01\x01\x10\x00\x10\x00", 7)) + pngChunk("IEND", ""));
+    engine::SpriteImages images = load();
+    try {
+        images.strip(1);
+        FAIL() << "decoded damaged pixels";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("spr_bar.png"), std::string::npos) << error.what();
+    }
 }
 
 struct BrokenArt {
@@ -69,6 +95,15 @@ const std::vector<BrokenArt> brokenArt{
     {"NotAPicture",
      [](const auto& folder) { std::filesystem::resize_file(folder / "spr_block.png", 10); },
      {"spr_block.png"}},
+    {"CutShort",
+     [](const auto& folder) {
+         const auto file = folder / "spr_block.png";
+         std::filesystem::resize_file(file, std::filesystem::file_size(file) - 20);
+     },
+     {"spr_block.png"}},
+    {"AChunkLongerThanTheFile",
+     [](const auto& folder) { writeFile(folder / "spr_bar.png", pngWithAChunkLongerThanTheFile()); },
+     {"spr_bar.png", "past the end"}},
 };
 
 class BrokenArtTest : public SpriteImagesTest, public testing::WithParamInterface<BrokenArt> {};

@@ -22,8 +22,7 @@ std::vector<engine::Instance*> instancesOf(const GameFixture& f, const engine::O
 
 void tapAt(GameFixture& f, double x, double y) {
     f.pointerUp();
-    f.canvas.clear();
-    f.world.runFrame(engine::PointerFrame{{false, x, y}, true, true}, f.canvas);
+    f.runner.runFrame(engine::PointerFrame{{false, x, y}, true, true});
 }
 
 void tap(GameFixture& f, const engine::Instance& target) {

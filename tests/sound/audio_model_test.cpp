@@ -151,4 +151,15 @@ TEST_F(AudioModel, BackendIsReleasedWhenAOneShotEnds) {
                              }));
 }
 
+TEST_F(AudioModel, ABackendSetLateStartsTheLoopsThatPlayAndNothingElse) {
+    audio.loop(tune);  // the music of the first frame, before any device is open
+    audio.play(pop);
+    audio.loop(blip);
+    audio.pause(blip);
+    nextFrame();
+    audio.setBackend(&backend);
+    audio.play(blip);
+    EXPECT_EQ(backend.calls, (std::vector<std::string>{"frame 1: start 1 tune looped", "frame 1: start 4 blip"}));
+}
+
 }  // namespace

@@ -48,8 +48,7 @@ void GameFixture::startLiveBoard(int levelp, const std::vector<std::string>& row
 }
 
 void GameFixture::runFrame() {
-    canvas.clear();
-    world.runFrame(pointer_, canvas);
+    runner.runFrame(pointer_);
 }
 
 void GameFixture::runFrames(int count) {

@@ -10,6 +10,7 @@
 #include "common/game.hpp"
 #include "common/services.hpp"
 #include "engine/draw_list.hpp"
+#include "engine/headless/headless_runner.hpp"
 #include "engine/world.hpp"
 
 namespace game::testing {
@@ -48,13 +49,14 @@ public:
     // every unit at rest in its cell and scanned in the current cycle, a move counted.
     void setBoard(const std::vector<std::string>& rows);
 
-    engine::DrawList canvas;
     std::filesystem::path saveFolder;  // a fresh folder for each fixture, removed after
     bool ownsSaveFolder = true;
     Services services;
     engine::World world;
     Game game;
     Globals& g;
+    engine::HeadlessRunner runner{world};
+    const engine::DrawList& canvas = runner.drawn();  // what the last frame drew
 
 private:
     engine::PointerState pointer_;

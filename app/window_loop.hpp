@@ -1,0 +1,52 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+
+#include "app/options.hpp"
+#include "app/running_game.hpp"
+#include "app/screen_pictures.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/headless/headless_runner.hpp"
+#include "engine/sdl/frame_clock.hpp"
+#include "engine/sdl/window_display.hpp"
+
+namespace game::app {
+
+// The loop of the windowed game. Each turn runs the logic steps the clock says
+// are due, then presents the last step's frame only when it differs from the
+// one on the screen (or the window lost its picture), then rests until the next
+// step is due or an event comes. Every step still draws: the lightning takes
+// random numbers and the score pop-ups move in their draw events, so only the
+// present may be left out.
+class WindowLoop {
+public:
+    WindowLoop(const Options& options, engine::WindowDisplay& display, RunningGame& game);
+
+    // The first step and its picture, at once, before anything that can wait.
+    void showFirstFrame();
+    // Turns until the window is closed, the game ends or the frames asked for have run.
+    void run();
+    std::uint64_t framesRun() const { return frame_; }
+
+private:
+    bool done() const;
+    void turn();
+    void rest();
+    void step();
+    void presentIfChanged();
+
+    engine::WindowDisplay& display_;
+    RunningGame& game_;
+    engine::HeadlessRunner frames_;
+    bool scripted_;
+    std::uint64_t frameLimit_;
+    RequestedScreenshot screenshot_;
+    engine::FrameClock clock_;
+    engine::TurnPacing pacing_ = engine::TurnPacing::ByTimer;
+    std::chrono::steady_clock::time_point lastTurn_;
+    engine::DrawList shown_;
+    std::uint64_t frame_ = 0;
+    bool stepped_ = false;
+};
+
+}  // namespace game::app
