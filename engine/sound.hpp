@@ -11,8 +11,9 @@ using SoundId = int;
 
 struct SoundInfo {
     std::string_view name;
-    int number = -1;       // the number the game selects it by (music tracks), -1 when none
-    int lengthFrames = 1;  // how long one playback lasts, in frames of 1/60 s
+    int number = -1;        // the number the game selects it by (music tracks), -1 when none
+    int lengthFrames = 1;   // how long one playback lasts, in frames of 1/60 s
+    bool streamed = false;  // read from its file as it plays, never held whole (long music)
 };
 
 class SoundTable {
