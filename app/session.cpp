@@ -14,9 +14,9 @@
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
 #include "engine/headless/pointer_script.hpp"
+#include "engine/sdl/device_audio.hpp"
 #include "engine/sdl/frame_clock.hpp"
 #include "engine/sdl/headless_display.hpp"
-#include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/window_display.hpp"
 
 namespace game::app {
@@ -91,7 +91,7 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
 
 int runWindowed(const Options& o, const std::filesystem::path& assets) {
     // The mixer outlives the world that plays through it.
-    std::unique_ptr<engine::MixerAudio> mixer = engine::MixerAudio::open();
+    std::unique_ptr<engine::DeviceAudio> mixer = engine::DeviceAudio::open();
     if (mixer && !mixer->load(soundTable(), assets)) std::cerr << "some sounds are missing and stay silent\n";
     if (!mixer) std::cerr << "no sound device: the game plays silently\n";
     Running run(o);

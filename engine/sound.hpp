@@ -28,8 +28,9 @@ private:
     std::span<const SoundInfo> sounds_;
 };
 
-// What actually makes noise (SDL_mixer in the window). The model below decides
-// everything; a backend only follows it, and none at all runs the same model silently.
+// What actually makes noise (the game's mixer on SDL's audio device, in the window).
+// The model below decides everything; a backend only follows it, and none at all
+// runs the same model silently.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
