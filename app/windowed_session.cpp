@@ -8,20 +8,21 @@
 #include "app/window_loop.hpp"
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
-#include "engine/sdl/mixer_audio.hpp"
+#include "engine/sdl/device_audio.hpp"
 #include "engine/sdl/window_display.hpp"
 
 namespace game::app {
 namespace {
 
-std::unique_ptr<engine::MixerAudio> openSound(const std::filesystem::path& assets) {
-    std::unique_ptr<engine::MixerAudio> mixer = engine::MixerAudio::open();
-    if (!mixer) {
+// Bad sound files are named on stderr as they are loaded; they stay silent.
+std::unique_ptr<engine::DeviceAudio> openSound(const std::filesystem::path& assets) {
+    std::unique_ptr<engine::DeviceAudio> device = engine::DeviceAudio::open();
+    if (!device) {
         std::cerr << "no sound device: the game plays silently\n";
         return nullptr;
     }
-    if (!mixer->load(soundTable(), assets)) std::cerr << "some sounds are missing and stay silent\n";
-    return mixer;
+    device->load(soundTable(), assets);
+    return device;
 }
 
 // Detaches the sound device from the world before the device closes.
@@ -42,7 +43,7 @@ int runWindowed(const Options& o, const std::filesystem::path& assets) {
     loop.showFirstFrame();
     // What the first picture need not wait for.
     display.setIcon(spr_red);
-    const std::unique_ptr<engine::MixerAudio> sound = openSound(assets);
+    const std::unique_ptr<engine::DeviceAudio> sound = openSound(assets);
     const SoundAttachment attached{game.world.audio()};
     if (sound) game.world.audio().setBackend(sound.get());
     loop.run();

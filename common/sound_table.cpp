@@ -7,6 +7,7 @@ namespace {
 
 // Indexed by Sound. Lengths are in frames of 1/60 s; the sound generator renders
 // every file exactly this long, so "is it playing" in the game matches what is heard.
+// The music is streamed: one track plays at a time, and held whole they would be 12 MB.
 constexpr engine::SoundInfo kSounds[] = {
     {"sd_des", -1, 15},
     {"sd_click", -1, 6},
@@ -26,9 +27,9 @@ constexpr engine::SoundInfo kSounds[] = {
     {"sd_menustage", -1, 10},
     {"sd_play", -1, 18},
     {"sd_levelcomplete", -1, 90},
-    {"sd_startmusic", 18, 1200},  // 20 s
-    {"sd_levelmusic", 19, 1440},  // 24 s
-    {"sd_playmusic", 21, 1600},   // 26.7 s
+    {"sd_startmusic", 18, 1200, true},  // 20 s
+    {"sd_levelmusic", 19, 1440, true},  // 24 s
+    {"sd_playmusic", 21, 1600, true},   // 26.7 s
 };
 static_assert(std::size(kSounds) == sound_count, "one entry per Sound, in its order");
 

@@ -13,8 +13,9 @@ using SoundId = int;
 
 struct SoundInfo {
     std::string_view name;
-    int number = -1;       // the number the game selects it by (music tracks), -1 when none
-    int lengthFrames = 1;  // how long one playback lasts, in frames of 1/60 s
+    int number = -1;        // the number the game selects it by (music tracks), -1 when none
+    int lengthFrames = 1;   // how long one playback lasts, in frames of 1/60 s
+    bool streamed = false;  // read from its file as it plays, never held whole (long music)
 };
 
 // What an id outside the table reads as: no name, no number, one frame long.
@@ -35,8 +36,9 @@ private:
     std::span<const SoundInfo> sounds_;
 };
 
-// What actually makes noise (SDL_mixer in the window). The model below decides
-// everything; a backend only follows it, and none at all runs the same model silently.
+// What actually makes noise (the game's mixer on SDL's audio device, in the window).
+// The model below decides everything; a backend only follows it, and none at all
+// runs the same model silently.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev
           libsimpleini-dev libicu-dev libcairo2-dev fonts-dejavu-core libgtest-dev
           libbenchmark-dev xvfb xauth)
 missing=()

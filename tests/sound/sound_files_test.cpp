@@ -7,26 +7,28 @@
 #include <vector>
 
 #include "common/sounds.hpp"
-#include "tests/sound/wav_reader.hpp"
+#include "engine/audio/wav_file.hpp"
 #include "tools/soundgen/recipes.hpp"
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = engine::kWavRate;
 constexpr int kFullScale = 32767;
 
 const engine::SoundInfo& infoOf(game::Sound sound) { return game::soundTable()[sound]; }
 bool isMusic(game::Sound sound) { return infoOf(sound).number >= 0; }
 
-WavFile load(game::Sound sound) {
-    const auto path = std::filesystem::path(ASSET_DIR) / (std::string(infoOf(sound).name) + ".wav");
-    std::string error;
-    const std::optional<WavFile> wav = readWav(path, error);
-    if (!wav) ADD_FAILURE() << path << ": " << error;
-    return wav.value_or(WavFile{1, 0, {}});
+// Read as the game reads them, so a file it would refuse fails here.
+engine::WavSamples load(game::Sound sound) {
+    try {
+        return engine::readWavFile(std::filesystem::path(ASSET_DIR) / (std::string(infoOf(sound).name) + ".wav"));
+    } catch (const engine::WavError& e) {
+        ADD_FAILURE() << e.what();
+        return {1, {}};
+    }
 }
 
-int peakOf(const WavFile& wav) {
+int peakOf(const engine::WavSamples& wav) {
     int peak = 0;
     for (std::int16_t s : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     return peak;
@@ -41,10 +43,9 @@ std::vector<game::Sound> allSounds() {
 class SoundFile : public testing::TestWithParam<game::Sound> {};
 
 TEST_P(SoundFile, LastsTheTableLength) {
-    const WavFile wav = load(GetParam());
-    EXPECT_EQ(wav.sampleRate, kRate);
+    const engine::WavSamples wav = load(GetParam());
     // the length the model counts: the frames of 1/60 s that the samples reach into
-    const int frames = (wav.sampleFrames() * 60 + kRate - 1) / kRate;
+    const int frames = (static_cast<int>(wav.frames()) * 60 + kRate - 1) / kRate;
     EXPECT_EQ(frames, infoOf(GetParam()).lengthFrames);
 }
 
@@ -55,7 +56,7 @@ TEST_P(SoundFile, IsNeitherClippedNorSilent) {
 }
 
 TEST_P(SoundFile, IsWhatTheGeneratorMakesNow) {
-    const WavFile wav = load(GetParam());
+    const engine::WavSamples wav = load(GetParam());
     const soundgen::Pcm fresh = soundgen::renderSound(GetParam());
     EXPECT_EQ(wav.channels, fresh.channels);
     EXPECT_TRUE(wav.samples == fresh.samples) << "stale or nondeterministic output";
@@ -70,7 +71,7 @@ std::vector<game::Sound> oneShots() {
 class OneShotFile : public testing::TestWithParam<game::Sound> {};
 
 TEST_P(OneShotFile, EndsInSilence) {
-    const WavFile wav = load(GetParam());
+    const engine::WavSamples wav = load(GetParam());
     ASSERT_FALSE(wav.samples.empty());
     EXPECT_LT(std::abs(static_cast<int>(wav.samples.back())), 64) << "it would end on a click";
 }
