@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
+#include <vector>
 
 #include "board/progress_bar.hpp"
 #include "shell/obj_stop.hpp"
 #include "tests/support/boards.hpp"
+#include "tests/support/busy_board.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
 namespace {
+
+bool levelEnded(const GameFixture& f) { return f.world.exists(obj_stop::objectKind); }
 
 TEST(ScanCycle, AfterTheDealEveryUnitScansThreeFramesLaterAndTheWaitEndsAt67) {
     GameFixture f(3);
@@ -54,35 +60,6 @@ TEST(ScanCycle, AfterARefillEndUnitsThatDidNotFallScanAtEPlus3AndTheOthersAtEPlu
     EXPECT_EQ(f.g.unitcheckmove, 49);
 }
 
-TEST(Reshuffle, ADeadBoardWaitsDissolvesAndIsDealtAgain) {
-    GameFixture f;
-    f.startLiveBoard(6, deadBoard);
-    f.g.countmove = 0;  // its 49 scans found nothing
-    f.runFrame();
-    const int s = 0;  // the wait starts in this frame's step
-    EXPECT_EQ(f.control()->lopcheck, f.g.loopcheckmove);
-    f.runFrames(15);
-    EXPECT_EQ(f.g.unitre, 1) << "reshuffle at S + 15";
-    EXPECT_EQ(f.g.gamestart, 0);
-    EXPECT_EQ(f.g.playon, 0);
-    int dissolved = -1, redeal = -1, firstCell = -1, live = -1, scanned = -1;
-    const int cycle = f.g.loopcheckmove;
-    for (int t = s + 16; t < s + 200 && scanned < 0; ++t) {
-        f.runFrame();
-        if (dissolved < 0 && f.g.unitdesre == 49) dissolved = t;
-        if (redeal < 0 && f.g.loopcheckmove == cycle + 1) redeal = t;
-        if (firstCell < 0 && redeal >= 0 && !f.units().empty()) firstCell = t;
-        if (live < 0 && firstCell >= 0 && f.g.gamestart == 1) live = t;
-        if (scanned < 0 && live >= 0 && f.g.unitcheckmove == 49) scanned = t;
-    }
-    EXPECT_EQ(dissolved, s + 15 + 29);  // six images at 0.2 a frame
-    EXPECT_EQ(redeal, dissolved + 1);
-    EXPECT_EQ(firstCell, dissolved + 16);
-    EXPECT_EQ(live, dissolved + 64);
-    EXPECT_EQ(scanned, dissolved + 67);
-    EXPECT_EQ(f.g.score, 0) << "dissolving units score nothing";
-}
-
 TEST(LevelClock, TheFirstTickComesAtFrame60) {
     GameFixture f;
     f.startPlay(1);
@@ -95,72 +72,125 @@ TEST(LevelClock, TheFirstTickComesAtFrame60) {
     EXPECT_EQ(f.g.time, 97);
 }
 
-TEST(LevelClock, AFullBarPaysTheTimeLeftOnceThenTheLevelEnds) {
+TEST(LevelEnd, AnIdleBoardEndsTheLevelInTheStepOfThe99thTick) {
     GameFixture f;
-    f.startPlay(3);
-    f.runFrames(49);
-    f.setBoard(checkerBoard());
-    f.g.score = f.g.target;
-    int paidAt = -1;
-    std::int64_t before = f.g.score;
-    int timeAtPay = 0;
-    for (int t = 0; t < 600 && paidAt < 0; ++t) {
-        timeAtPay = f.g.time;
-        f.runFrame();
-        if (f.g.score != before) paidAt = t;
-    }
-    ASSERT_EQ(paidAt, 499) << "500 steps of 0.002 from an empty bar";
-    EXPECT_EQ(f.g.score - before, static_cast<std::int64_t>(timeAtPay) * 50 * 3);
-    EXPECT_EQ(f.g.time, 0);
-    EXPECT_FALSE(f.world.exists(obj_stop::objectKind));
+    f.startLiveBoard(6, checkerBoard());
+    f.runUntil([&] { return f.roomFrame() == 99 * 60 - 1; }, 99 * 60);
+    EXPECT_EQ(f.g.time, 1);
+    EXPECT_FALSE(levelEnded(f));
     f.runFrame();
-    EXPECT_TRUE(f.world.exists(obj_stop::objectKind)) << "the level ends in the next idle step";
+    EXPECT_EQ(f.g.time, 0);
     EXPECT_EQ(f.count(obj_stop::objectKind), 1);
 }
 
-TEST(LevelClock, OnABusyBoardTheBonusIsPaidOnceAndTheTimeHeldAtZero) {
+class LevelEndWaits : public ::testing::TestWithParam<BusyTerm> {};
+
+TEST_P(LevelEndWaits, ForAnIdleBoardEvenFarBelowZero) {
     GameFixture f;
-    f.startLiveBoard(3, checkerBoard());
-    f.g.unitcre = 1;  // units still owed keep the board busy: no level end yet
-    f.g.cre = 1;
-    f.g.score = f.g.target;
-    f.runFrames(500);
-    const std::int64_t paid = f.g.score;
-    ASSERT_GT(paid, f.g.target);
-    for (int t = 0; t < 200; ++t) {
+    f.startLiveBoard(6, checkerBoard());
+    f.g.time = 0;
+    GetParam().hold(f);
+    f.runFrames(200);
+    EXPECT_FALSE(levelEnded(f));
+    EXPECT_LT(f.g.time, -2);
+    GetParam().release(f);
+    f.runFrame();
+    EXPECT_EQ(f.count(obj_stop::objectKind), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelEnd, LevelEndWaits,
+                         ::testing::Values(unitFalling, swapMoving, refillPending, unitsOwed, waveRunning),
+                         CaseName());
+
+TEST(LevelEnd, TheTimeRunsOutDuringAWaveAndGoesOnBelowZeroUntilTheBoardIsIdle) {
+    GameFixture f;
+    // A wave with one mark left and the destroyed unit's top cell empty.
+    f.startLiveBoard(6, withCells(checkerBoard(), {{0, 3, '.'}}));
+    f.g.destroyon = f.g.destroycount = 1;
+    f.g.unitcre = 1;
+    f.g.time = 1;
+    const std::vector<int> expected{0, -1, -2, -3};
+    std::vector<int> ticks;
+    for (std::uint64_t frame = f.roomFrame() + 1; frame <= 240; ++frame) {
+        f.runFrame();
+        if (frame % 60 == 0) ticks.push_back(f.g.time);
+    }
+    EXPECT_EQ(ticks, expected);
+    EXPECT_FALSE(levelEnded(f));
+    f.g.destroycount = 0;  // the last mark is cleared: the wave ends, the refill follows
+    f.runFrames(3);
+    EXPECT_FALSE(levelEnded(f)) << "the refill is pending";
+    f.runFrame();
+    EXPECT_TRUE(levelEnded(f)) << "the step of the refill end";
+    EXPECT_EQ(f.g.time, -3);
+}
+
+struct FullBarCase {
+    const char* name;
+    int levelp;
+    int belowTarget;
+    bool timeOutFirst;  // the time has run out, on a busy board, before the bar fills
+    int heldBusy;       // frames the board stays busy after the bar has filled
+    bool won;
+    friend void PrintTo(const FullBarCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FullBar : public ::testing::TestWithParam<FullBarCase> {};
+
+// 500 steps of 0.002 fill the bar from empty.
+TEST_P(FullBar, PaysOnlyTheTicksLeftWhenItFillsAndTheLevelEndsInTheNextIdleStep) {
+    const FullBarCase& c = GetParam();
+    GameFixture f;
+    f.startLiveBoard(c.levelp, checkerBoard());
+    const obj_control* control = f.control();  // the level end deactivates it
+    const std::int64_t score = f.g.target - c.belowTarget;
+    f.g.score = score;
+    if (c.timeOutFirst) f.g.time = 0;
+    if (c.timeOutFirst || c.heldBusy > 0) {
+        f.g.unitcre = 1;  // owed units with no empty top cell keep the board busy
+        f.g.cre = 1;
+    }
+    for (int step = 1; step < 500; ++step) f.runFrame();
+    EXPECT_EQ(f.g.score, score) << "499 steps do not fill the bar";
+    const int ticksLeft = f.g.time;
+    f.runFrame();
+    const std::int64_t paid = score + (c.timeOutFirst ? 0 : std::int64_t{ticksLeft} * 50 * c.levelp);
+    EXPECT_EQ(f.g.score, paid);
+    EXPECT_EQ(f.g.time, 0);
+    EXPECT_FALSE(levelEnded(f));
+    for (int frame = 1; frame <= c.heldBusy; ++frame) {
         f.runFrame();
         ASSERT_EQ(f.g.time, 0) << "each tick is set back to 0";
+        EXPECT_EQ(f.g.score, paid) << "paid once";
+        EXPECT_FALSE(levelEnded(f));
     }
-    EXPECT_EQ(f.g.score, paid);
-    EXPECT_FALSE(f.world.exists(obj_stop::objectKind));
-}
-
-TEST(LevelClock, NoBonusWhenTheBarFillsAfterTheTimeIsOut) {
-    GameFixture f;
-    f.startPlay(3);
-    f.runFrames(49);
-    f.setBoard(checkerBoard());
-    f.g.time = 0;
-    f.g.unitcre = 1;  // units still owed keep the board busy: no level end yet
-    f.g.cre = 1;
-    f.g.score = f.g.target;
-    f.runFrames(520);
-    EXPECT_EQ(f.g.score, f.g.target);
-    EXPECT_LE(f.g.time, 0);
-    EXPECT_FALSE(f.world.exists(obj_stop::objectKind));
-}
-
-TEST(LevelClock, TheLevelEndsOnceAlsoWhileAReshuffleDissolvesTheBoard) {
-    GameFixture f;
-    f.startLiveBoard(6, deadBoard);
-    f.g.countmove = 0;
-    f.runFrames(20);
-    ASSERT_EQ(f.g.unitre, 1);
-    f.g.time = 0;
+    f.g.unitcre = f.g.cre = 0;
     f.runFrame();
+    ASSERT_TRUE(levelEnded(f));
     EXPECT_EQ(f.count(obj_stop::objectKind), 1);
-    f.runFrames(100);
-    EXPECT_EQ(f.count(obj_stop::objectKind), 1);
+    EXPECT_EQ(f.g.levelp, c.won ? c.levelp + 1 : c.levelp) << "won levels move on";
+    EXPECT_EQ(control->sbar, 0) << "the bar is emptied at the level end";
+    EXPECT_EQ(control->fbar, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelEnd, FullBar,
+    ::testing::Values(FullBarCase{"level_3_at_the_target_with_ticks_left", 3, 0, false, 0, true},
+                      FullBarCase{"level_3_at_the_target_on_a_busy_board", 3, 0, false, 200, true},
+                      FullBarCase{"level_3_at_the_target_after_the_time_ran_out", 3, 0, true, 20, true},
+                      FullBarCase{"level_15_ten_below_with_ticks_left", 15, 10, false, 0, true},
+                      FullBarCase{"level_15_ten_below_after_the_time_ran_out", 15, 10, true, 0, false},
+                      FullBarCase{"level_35_twenty_below_with_ticks_left", 35, 20, false, 0, true}),
+    CaseName());
+
+TEST(LevelEnd, Level14TenBelowTheTargetNeverFillsTheBar) {
+    GameFixture f;
+    f.startLiveBoard(14, checkerBoard());
+    f.g.score = f.g.target - 10;
+    f.runFrames(700);
+    EXPECT_EQ(f.g.score, f.g.target - 10);
+    EXPECT_LT(f.control()->sbar, 1);
+    EXPECT_GT(f.g.time, 0) << "the timer runs on";
 }
 
 // The lowest multiple of 10 that fills the bar, by level: the target itself for

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
 #include "tests/support/boards.hpp"
+#include "tests/support/busy_board.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
@@ -52,31 +58,61 @@ TEST(Fall, ThreeCellsWithoutAPauseBetweenCells) {
     EXPECT_EQ(u->checkon, 1);
 }
 
-TEST(Fall, AStackAboveAHoleStartsOneFrameApartAndTheFlagWaitsForTheLast) {
-    // Units are created row by row, so each upper unit steps before the one below it.
-    GameFixture f;
+// A stack over a hole in column 2, its units from the bottom up.
+struct StackCase {
+    const char* name;
+    std::vector<Unit*> (*stack)(GameFixture&);
+    std::vector<int> starts, settles;  // the frame in which each unit begins to fall, and settles
+    friend void PrintTo(const StackCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// Units are dealt row by row, so each upper unit steps before the one below it.
+std::vector<Unit*> dealtColumnOverAHole(GameFixture& f) {
     auto rows = checkerBoard();
     rows[6][2] = '.';
     f.startLiveBoard(6, rows);
     std::vector<Unit*> column;
     for (int r = 5; r >= 0; --r) column.push_back(f.unitAt(r, 2));
-    std::vector<int> startFrame(column.size(), -1), settleFrame(column.size(), -1);
+    return column;
+}
+
+// Placed from the bottom up into an empty column, each upper unit steps after the one below it.
+std::vector<Unit*> stackPlacedBottomUp(GameFixture& f) {
+    auto rows = checkerBoard();
+    for (auto& row : rows) row[2] = '.';
+    f.startLiveBoard(6, rows);
+    std::vector<Unit*> stack;
+    for (int r = 5; r >= 3; --r) stack.push_back(&f.placeUnit(1 + r % 2, r, 2));
+    return stack;
+}
+
+class StackFall : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(StackFall, EachUnitStartsAndSettlesInItsFrameAndTheFlagWaitsForTheLast) {
+    const StackCase& c = GetParam();
+    GameFixture f;
+    const std::vector<Unit*> stack = c.stack(f);
+    const int lastSettle = *std::max_element(c.settles.begin(), c.settles.end());
+    std::vector<int> startFrame(stack.size(), -1), settleFrame(stack.size(), -1);
     for (int frame = 1; frame <= 20; ++frame) {
         f.runFrame();
-        for (size_t n = 0; n < column.size(); ++n) {
-            if (startFrame[n] < 0 && column[n]->movestep == 1) startFrame[n] = frame;
-            if (settleFrame[n] < 0 && startFrame[n] > 0 && column[n]->checkon == 1) settleFrame[n] = frame;
+        for (size_t n = 0; n < stack.size(); ++n) {
+            if (startFrame[n] < 0 && stack[n]->movestep == 1) startFrame[n] = frame;
+            if (settleFrame[n] < 0 && startFrame[n] > 0 && stack[n]->checkon == 1) settleFrame[n] = frame;
         }
-        if (settleFrame.back() < 0) {
-            EXPECT_EQ(f.g.movestep, 1) << "frame " << frame;
-        }
+        EXPECT_EQ(f.g.movestep, frame < lastSettle ? 1 : 0) << "frame " << frame;
     }
-    for (size_t n = 0; n < column.size(); ++n) {
-        EXPECT_EQ(startFrame[n], static_cast<int>(n) + 1);
-        EXPECT_EQ(settleFrame[n], static_cast<int>(n) + 3);
-    }
-    EXPECT_EQ(f.g.movestep, 0);
+    EXPECT_EQ(startFrame, c.starts);
+    EXPECT_EQ(settleFrame, c.settles);
+    for (size_t n = 0; n < stack.size(); ++n) EXPECT_EQ(stack[n]->uv, 6 - static_cast<int>(n));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, StackFall,
+    ::testing::Values(StackCase{"upper_units_stepping_first", dealtColumnOverAHole, {1, 2, 3, 4, 5, 6},
+                                {3, 4, 5, 6, 7, 8}},
+                      StackCase{"upper_units_stepping_after", stackPlacedBottomUp, {1, 1, 1}, {3, 3, 3}}),
+    CaseName());
 
 TEST(Fall, AMarkedUnitAboveAHoleStaysUntilItIsDestroyed) {
     GameFixture f;
@@ -107,6 +143,24 @@ TEST(Fall, ALandingOnAHeldUnitsCellSettles) {
     EXPECT_EQ(u->checkon, 1);
     EXPECT_EQ(u->movestep, 0);
 }
+
+class NoFallStart : public ::testing::TestWithParam<BusyTerm> {};
+
+TEST_P(NoFallStart, AUnitAboveAHoleWaitsAndFallsInTheFirstStepAfter) {
+    GameFixture f;
+    f.startLiveBoard(6, withCells(checkerBoard(), {{4, 3, '.'}}));
+    Unit* u = f.unitAt(3, 3);
+    GetParam().hold(f);
+    f.runFrames(4);
+    EXPECT_EQ(u->y, cellY(3));
+    EXPECT_EQ(u->movestep, 0);
+    EXPECT_EQ(f.g.grid[3][3], u->unitid);
+    GetParam().release(f);
+    f.runFrame();
+    EXPECT_EQ(u->y, cellY(3) + 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, NoFallStart, ::testing::Values(swapMoving, boardNotLive), CaseName());
 
 }  // namespace
 }  // namespace game::testing

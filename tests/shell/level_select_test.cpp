@@ -118,6 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"Level45", 45, {{{1, 20}}, {}, 20}, {{{21, 40}}, {40}, 20}}),
     CaseName());
 
+// A completed level whose best score the file lacks reads 0 and shows no star;
+// the stars after it still stand in their own cells.
+TEST(LevelSelect, ACompletedLevelWithoutABestScoreHasNoStar) {
+    GameFixture f;
+    writeSaveFile(f, "[0]\nlevel = 3\n[Level]\n1 = 1750\n3 = 3750\n");
+    startGame(f);
+    enterLevelSelect(f);
+    const auto stars = spriteDraws(f.canvas, spr_starlevel);
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_EQ(stars[0].x, columnX[0]);
+    EXPECT_EQ(stars[0].image, 0);
+    EXPECT_EQ(stars[1].x, columnX[2]);
+    EXPECT_EQ(stars[1].image, 2);
+    for (const auto& star : stars) EXPECT_EQ(star.y, rowY[0] - 60);
+}
+
 TEST(LevelSelect, PageButtonsStopAtTheFirstAndLastPage) {
     GameFixture f;
     enterWithLevel(f, 30);

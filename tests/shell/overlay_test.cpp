@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -120,20 +121,42 @@ INSTANTIATE_TEST_SUITE_P(
                     {resumeButton, quitButton, retryButton, resultsBoard, backButton}, false}),
     CaseName());
 
-TEST(Overlay, NextLevelRestartsThePlayRoomWithTheNextLevel) {
+struct NextLevelCase {
+    const char* name;
+    int savedLevel;  // the highest completed level in the save file at start-up
+    int levelp;
+    std::int64_t overTarget;
+};
+
+class NextLevel : public ::testing::TestWithParam<NextLevelCase> {};
+
+// There is no last level: after level 40 comes level 41 under the same rules.
+TEST_P(NextLevel, RestartsThePlayRoomWithTheLevelAfterTheWonOne) {
+    const NextLevelCase& c = GetParam();
     GameFixture f;
-    endLevel(f, 4, targetOf(4) + 10);
+    writeSaveFile(f, "[0]\nlevel = " + std::to_string(c.savedLevel) + "\n");
+    startGame(f);
+    endLevel(f, c.levelp, targetOf(c.levelp) + c.overTarget);
+    EXPECT_EQ(f.g.levelp, c.levelp + 1);
+    EXPECT_EQ(savedNumber(f, "0", "level"), c.levelp);
     tap(f, *find<obj_buttomplay>(f));
     EXPECT_FALSE(f.world.exists(obj_stop::objectKind));
     f.runFrame();
+    ASSERT_EQ(f.world.room(), &f.game.rooms.rm_play);
     EXPECT_EQ(f.roomFrame(), 0u) << "a fresh play room";
-    EXPECT_EQ(f.g.levelp, 5);
+    EXPECT_EQ(f.g.levelp, c.levelp + 1);
     EXPECT_EQ(f.g.time, 99);
     EXPECT_EQ(f.g.score, 0);
     EXPECT_EQ(f.g.puase, 0);
     f.runUntil([&] { return f.g.gamestart == 1; }, 200);
-    EXPECT_EQ(f.g.target, targetOf(5));
+    EXPECT_EQ(f.g.levelp, c.levelp + 1);
+    EXPECT_EQ(f.g.target, targetOf(c.levelp + 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Overlay, NextLevel,
+                         ::testing::Values(NextLevelCase{"AfterLevelFour", 3, 4, 10},
+                                           NextLevelCase{"AfterLevelForty", 39, 40, 0}),
+                         CaseName());
 
 TEST(Overlay, ResumeGoesOnWithTheSameLevel) {
     GameFixture f;
@@ -184,6 +207,65 @@ TEST(Overlay, RetryPlaysTheSameLevelAgain) {
     EXPECT_EQ(f.g.score, 0);
     EXPECT_EQ(f.g.level, 0);
 }
+
+enum class Way { Resume, NextOrRetry, Back };
+
+engine::Instance* buttonFor(const GameFixture& f, Way way) {
+    switch (way) {
+        case Way::Back:
+            return f.world.first(obj_exit1::objectKind);
+        case Way::NextOrRetry:
+            if (engine::Instance* retry = f.world.first(obj_restart::objectKind)) return retry;
+            [[fallthrough]];
+        case Way::Resume:
+            for (engine::Instance* i : instancesOf(f, obj_buttomplay::objectKind))
+                if (i->y == (way == Way::Resume ? resumeButton.y : nextButton.y)) return i;
+    }
+    return nullptr;
+}
+
+struct CombinedCase {
+    const char* name;
+    std::int64_t overTarget;  // the score less the level's target
+    Way way;
+    bool freshPlayRoom;       // else the level select
+    int levelp;               // afterwards, level 4 having been played
+    int puase;
+};
+
+class CombinedScreen : public ::testing::TestWithParam<CombinedCase> {};
+
+// Paused with the timer run out: the results were judged when it opened, so after
+// a won level even the resume button goes on to the next level.
+TEST_P(CombinedScreen, EachButtonTakesItsWay) {
+    const CombinedCase& c = GetParam();
+    constexpr int level = 4;
+    GameFixture f;
+    playDealt(f, level);
+    f.g.score = targetOf(level) + c.overTarget;
+    f.g.time = 0;
+    pressPause(f);
+    engine::Instance* button = buttonFor(f, c.way);
+    ASSERT_NE(button, nullptr);
+    tap(f, *button);
+    f.runUntil([&] { return !f.world.exists(obj_stop::objectKind); }, 5);
+    f.runFrame();
+
+    EXPECT_EQ(f.world.room(), c.freshPlayRoom ? &f.game.rooms.rm_play : &f.game.rooms.rm_level);
+    EXPECT_EQ(f.roomFrame(), 0u) << "a room started anew";
+    EXPECT_EQ(f.g.levelp, c.levelp);
+    EXPECT_EQ(f.g.puase, c.puase);
+    EXPECT_EQ(f.g.level, c.overTarget >= 0 ? level : 0) << "saved when the screen opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlay, CombinedScreen,
+    ::testing::Values(CombinedCase{"WonResume", 0, Way::Resume, true, 5, 0},
+                      CombinedCase{"WonNextLevel", 0, Way::NextOrRetry, true, 5, 0},
+                      CombinedCase{"WonBack", 0, Way::Back, false, 5, 0},
+                      CombinedCase{"LostRetry", -1, Way::NextOrRetry, true, 4, 1},
+                      CombinedCase{"LostBack", -1, Way::Back, false, 4, 0}),
+    CaseName());
 
 // A combined screen below the target: the resume lets the busy board finish, then
 // the level end opens a results screen of its own, judged on the score by then.

@@ -4,20 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/instance.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace game::testing {
-
-// Names each case of a parameterised test by its `name`.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return info.param.name;
-    }
-};
 
 // The score that completes level L.
 constexpr std::int64_t targetOf(int levelp) { return 1500 + 250 * std::int64_t{levelp}; }

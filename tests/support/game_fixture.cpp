@@ -107,17 +107,29 @@ void GameFixture::setBoard(const std::vector<std::string>& rows) {
         for (int c = 0; c < boardSize; ++c) {
             const char cell = rows.at(static_cast<size_t>(r)).at(static_cast<size_t>(c));
             const int kind = cell == '.' ? 0 : cell - '0';
-            g.grid[r][c] = kind;
-            if (kind == 0) continue;
-            g.nameunit = kind;
-            g.vline = r;
-            g.hline = c;
-            Unit& u = createUnit(game, kind, cellX(c), cellY(r));
-            u.movecheck = 0;
-            u.icheck = g.loopcheckmove;
-            u.checkok = 1;
+            if (kind == 0) g.grid[r][c] = 0;
+            else placeUnit(kind, r, c);
         }
     }
+}
+
+Unit& GameFixture::placeUnit(int kind, int row, int column) {
+    g.nameunit = kind;
+    g.vline = row;
+    g.hline = column;
+    g.grid[row][column] = kind;
+    Unit& u = createUnit(game, kind, cellX(column), cellY(row));
+    u.movecheck = 0;
+    u.icheck = g.loopcheckmove;
+    u.checkok = 1;
+    return u;
+}
+
+std::vector<std::int64_t> GameFixture::popupPoints() const {
+    std::vector<std::int64_t> points;
+    world.forEach(obj_textup::objectKind,
+                  [&](engine::Instance& i) { points.push_back(static_cast<obj_textup&>(i).scoreup); });
+    return points;
 }
 
 }  // namespace game::testing

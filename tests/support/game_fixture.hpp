@@ -48,6 +48,11 @@ public:
     // Replaces the board with a live, idle one: kinds row by row ('1'..'7', '.' empty);
     // every unit at rest in its cell and scanned in the current cycle, a move counted.
     void setBoard(const std::vector<std::string>& rows);
+    // A unit put into an empty cell as the deal or the refill would, after the units
+    // already there in the engine's order, at rest and scanned in the current cycle.
+    Unit& placeUnit(int kind, int row, int column);
+    // The points of the score pop-ups standing, oldest first.
+    std::vector<std::int64_t> popupPoints() const;
 
     std::filesystem::path saveFolder;  // a fresh folder for each fixture, removed after
     bool ownsSaveFolder = true;
