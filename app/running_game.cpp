@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/sounds.hpp"
@@ -37,10 +37,11 @@ engine::PointerScript loadScript(const Options& o) {
     if (std::filesystem::is_directory(*o.input, error))
         throw std::runtime_error("cannot read the input file " + name + ": it is a folder");
     std::ifstream in(*o.input, std::ios::binary);
-    std::stringstream text;
-    if (!(in && text << in.rdbuf())) throw std::runtime_error("cannot read the input file " + name);
+    // Read by iterators: streaming rdbuf() into a stream fails on an empty file.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in || in.bad()) throw std::runtime_error("cannot read the input file " + name);
     try {
-        return engine::PointerScript::parse(text.str());
+        return engine::PointerScript::parse(text);
     } catch (const engine::PointerScriptError& bad) {
         throw std::runtime_error(name + ": " + bad.what());
     }

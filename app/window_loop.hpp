@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "app/options.hpp"
 #include "app/running_game.hpp"
@@ -8,7 +9,7 @@
 #include "engine/draw_list.hpp"
 #include "engine/headless/headless_runner.hpp"
 #include "engine/sdl/frame_clock.hpp"
-#include "engine/sdl/window_display.hpp"
+#include "engine/sdl/screen.hpp"
 
 namespace game::app {
 
@@ -20,7 +21,10 @@ namespace game::app {
 // present may be left out.
 class WindowLoop {
 public:
-    WindowLoop(const Options& options, engine::WindowDisplay& display, RunningGame& game);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    WindowLoop(const Options& options, engine::Screen& screen, RunningGame& game,
+               Clock now = std::chrono::steady_clock::now);
 
     // The first step and its picture, at once, before anything that can wait.
     void showFirstFrame();
@@ -35,7 +39,8 @@ private:
     void step();
     void presentIfChanged();
 
-    engine::WindowDisplay& display_;
+    engine::Screen& screen_;
+    Clock now_;
     RunningGame& game_;
     engine::HeadlessRunner frames_;
     bool scripted_;

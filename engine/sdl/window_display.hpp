@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/pointer.hpp"
-#include "engine/sdl/display.hpp"
+#include "engine/sdl/screen.hpp"
 #include "engine/sdl/draw_list_renderer.hpp"
 #include "engine/sdl/pointer_input.hpp"
 #include "engine/sdl/sdl_handles.hpp"
@@ -25,7 +25,7 @@ struct WindowSize {
 // It presents only what it is given: a loop that presents a frame only when
 // the picture changed, and again when needsRepaint() says the window lost it
 // (exposed, resized, restored), draws nothing while the game stands still.
-class WindowDisplay final : public Display {
+class WindowDisplay final : public Screen {
 public:
     // With no size given, the window is 9:16 and 85% of the first screen's usable height.
     WindowDisplay(const SpriteTable& sprites, const std::filesystem::path& artFolder,
@@ -35,17 +35,16 @@ public:
     // (its offscreen or dummy driver, as without a display).
     bool seenOnAScreen() const;
 
-    // Handles the events that come within the timeout, returning at the first.
-    void waitForEvents(std::chrono::nanoseconds timeout);
-    // Handles every pending event: the pointer's, the window's and the request to close.
-    void pollEvents();
-    // The pointer for the next logic step, in view coordinates (see PointerInput).
-    PointerState samplePointer() { return pointer_.sample(); }
-    bool closeRequested() const { return closeRequested_; }
-    bool needsRepaint() const { return needsRepaint_; }
-    bool presentWaitsForScreen() const { return presentWaitsForScreen_; }
+    void waitForEvents(std::chrono::nanoseconds timeout) override;
+    // The pointer's events, the window's and the request to close.
+    void pollEvents() override;
+    // See PointerInput.
+    PointerState samplePointer() override { return pointer_.sample(); }
+    bool closeRequested() const override { return closeRequested_; }
+    bool needsRepaint() const override { return needsRepaint_; }
+    bool presentWaitsForScreen() const override { return presentWaitsForScreen_; }
 
-    void present(const DrawList& frame);
+    void present(const DrawList& frame) override;
     // Drawn again into a texture of the full view, so the picture is 720x1280
     // whatever the window's size, from the same images the window shows.
     SurfaceHandle picture(const DrawList& frame) override;

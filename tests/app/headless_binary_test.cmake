@@ -30,3 +30,29 @@ execute_process(COMMAND ${GAME} --headless --frames x RESULT_VARIABLE bad OUTPUT
 if(NOT bad EQUAL 2)
     message(FATAL_ERROR "a bad option should exit with 2, not ${bad}")
 endif()
+
+# Runs the game with the arguments and checks its exit code and what it says.
+function(expect_run code says)
+    execute_process(COMMAND ${GAME} --headless --save-dir ${WORK}/save-x ${ARGN}
+                    RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+    if(NOT result EQUAL ${code})
+        message(FATAL_ERROR "match3 ${ARGN}: exit ${result}, expected ${code}: ${errors}")
+    endif()
+    string(FIND "${errors}" "${says}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "match3 ${ARGN}: expected '${says}' in: ${errors}")
+    endif()
+endfunction()
+
+file(WRITE ${WORK}/empty.txt "")
+file(MAKE_DIRECTORY ${WORK}/a-folder)
+expect_run(0 "" --frames 5 --input ${WORK}/empty.txt)
+expect_run(1 "it is a folder" --frames 5 --input ${WORK}/a-folder)
+expect_run(1 "cannot read the input file" --frames 5 --input ${WORK}/no-such-file.txt)
+expect_run(1 "cannot write the trace file /dev/full" --frames 200 --trace /dev/full)
+expect_run(1 "/dev/full" --frames 10 --screenshot 5 /dev/full)
+expect_run(2 "never reached" --frames 10 --screenshot 10 ${WORK}/never.png)
+expect_run(2 "comes after --trace-to" --frames 10 --trace ${WORK}/t.jsonl --trace-from 9 --trace-to 3)
+# The quit button ends the game at frame 120, before the picture's frame.
+file(WRITE ${WORK}/quit.txt "5 down 360 700\n6 up\n30 down 145 265\n31 up\n100 down 70 62\n101 up\n120 down 360 640\n121 up\n")
+expect_run(1 "before frame 500" --frames 1000 --input ${WORK}/quit.txt --screenshot 500 ${WORK}/late.png)

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <future>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/save_folder.hpp"
 #include "scoped_environment.hpp"
@@ -114,6 +121,72 @@ TEST(SaveFolder, ReadTellsMissingReadAndUnreadable) {
     EXPECT_EQ(atLimit.bytes, "0123456789");
     EXPECT_EQ(folder.read("ten", 9).status, Status::Unreadable);
     EXPECT_EQ(folder.read("folder", 10).status, Status::Unreadable);
+}
+
+// A background write held at a gate that another thread opens: whatever a call of
+// the same name sees must come after the write, never before or half way.
+struct HeldWrite {
+    std::promise<void> gate;
+    std::atomic<bool> written{false};
+    std::function<std::string()> make() {
+        return [this, opened = gate.get_future().share()] {
+            opened.wait();
+            written = true;
+            return std::string("picture");
+        };
+    }
+};
+
+TEST(SaveFolder, EveryOtherUseOfANameComesAfterItsBackgroundWrite) {
+    using Use = std::function<void(const SaveFolder&, const std::string&)>;
+    const std::vector<std::pair<const char*, Use>> uses{
+        {"exists", [](const SaveFolder& f, const std::string& n) { EXPECT_TRUE(f.exists(n)); }},
+        {"read", [](const SaveFolder& f, const std::string& n) { EXPECT_EQ(f.read(n, 100).bytes, "picture"); }},
+        {"remove", [](const SaveFolder& f, const std::string& n) {
+             f.remove(n);
+             EXPECT_FALSE(fs::exists(f.path(n))) << "the write came after the remove";
+         }},
+        {"write", [](const SaveFolder& f, const std::string& n) {
+             EXPECT_TRUE(f.writeAtomically(n, "later"));
+             EXPECT_EQ(f.read(n, 100).bytes, "later");
+         }},
+    };
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        TemporaryFolder temporary;
+        const SaveFolder folder(temporary.path());
+        HeldWrite held;
+        folder.writeInBackground("pause.png", held.make());
+        std::thread opener([&] { held.gate.set_value(); });
+        use(folder, "pause.png");
+        EXPECT_TRUE(held.written);
+        opener.join();
+    }
+}
+
+TEST(SaveFolder, ABackgroundWriteThatFailsKeepsTheOldFileAndTellsNoOne) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    ASSERT_TRUE(folder.writeAtomically("pause.png", "old"));
+    fs::create_directory(temporary.path() / "pause.png.tmp");
+    folder.writeInBackground("pause.png", [] { return std::string("new"); });
+    EXPECT_EQ(folder.read("pause.png", 100).bytes, "old");
+    folder.writeInBackground("pause.png", []() -> std::string { throw std::runtime_error("no picture"); });
+    EXPECT_EQ(folder.read("pause.png", 100).bytes, "old");
+}
+
+TEST(SaveFolder, WaitsForItsBackgroundWritesWhenItGoes) {
+    TemporaryFolder temporary;
+    HeldWrite held;
+    std::thread opener;
+    {
+        const SaveFolder folder(temporary.path());
+        folder.writeInBackground("pause.png", held.make());
+        opener = std::thread([&] { held.gate.set_value(); });
+    }
+    EXPECT_TRUE(held.written);
+    EXPECT_TRUE(fs::exists(temporary.path() / "pause.png"));
+    opener.join();
 }
 
 TEST(SaveFolder, DefaultPathFollowsXdgDataHomeThenHome) {
