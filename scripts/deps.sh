@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when one is missing.
+# Installs the Debian packages that are missing: those the game needs to build
+# and run ("play"), or those and what the tests and benchmarks need ("test").
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev
-          libsimpleini-dev libicu-dev libcairo2-dev fonts-dejavu-core libgtest-dev
-          libbenchmark-dev xvfb xauth)
+play=(cmake g++ make pkg-config libsdl2-dev libpng-dev libsimpleini-dev libicu-dev
+      libcairo2-dev fonts-dejavu-core)
+test=(libgtest-dev libbenchmark-dev xvfb xauth)
+case "${1:-}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

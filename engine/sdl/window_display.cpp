@@ -80,7 +80,9 @@ bool WindowDisplay::seenOnAScreen() const {
 void WindowDisplay::waitForEvents(std::chrono::nanoseconds timeout) {
     const auto ms = std::chrono::round<std::chrono::milliseconds>(timeout).count();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<long long>(ms, 0, 1000)))) handle(event);
+    // A wait that ends without an event has just looked at them all: no second look.
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<long long>(ms, 0, 1000)))) return;
+    handle(event);
     pollEvents();
 }
 
