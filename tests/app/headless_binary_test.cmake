@@ -1,5 +1,6 @@
-# Runs the game binary headless twice with the same seed and input, and checks
-# that the traces are byte for byte the same and that the screenshot is a PNG.
+# Runs the game binary: headless twice with the same seed and input, checking
+# that the traces are byte for byte the same and that the screenshot is a PNG;
+# then command lines that must fail with a message, and a start without a display.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/input.txt "# a drag on the board\n70 down 360 640\n80 move 460 640\n90 up\n")
@@ -56,3 +57,13 @@ expect_run(2 "comes after --trace-to" --frames 10 --trace ${WORK}/t.jsonl --trac
 # The quit button ends the game at frame 120, before the picture's frame.
 file(WRITE ${WORK}/quit.txt "5 down 360 700\n6 up\n30 down 145 265\n31 up\n100 down 70 62\n101 up\n120 down 360 640\n121 up\n")
 expect_run(1 "before frame 500" --frames 1000 --input ${WORK}/quit.txt --screenshot 500 ${WORK}/late.png)
+
+# Without a display the windowed game says so and exits, instead of running unseen.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+                        SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+                        ${GAME} --frames 5 --save-dir ${WORK}/save-nodisplay
+                RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+string(FIND "${errors}" "no display to show the window on" at)
+if(result EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "without a display: exit ${result}: ${errors}")
+endif()
