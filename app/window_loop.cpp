@@ -18,7 +18,6 @@ WindowLoop::WindowLoop(const Options& o, engine::Screen& screen, RunningGame& ga
 void WindowLoop::showFirstFrame() {
     step();
     screen_.present(frames_.drawn());
-    shown_ = frames_.drawn();
     lastTurn_ = now_();
 }
 
@@ -62,11 +61,10 @@ void WindowLoop::step() {
 }
 
 void WindowLoop::presentIfChanged() {
-    const bool changed = stepped_ && frames_.drawn() != shown_;
+    const bool changed = stepped_ && !screen_.shows(frames_.drawn());
     pacing_ = engine::TurnPacing::ByTimer;
     if (!changed && !screen_.needsRepaint()) return;
     screen_.present(frames_.drawn());
-    shown_ = frames_.drawn();
     if (screen_.presentWaitsForScreen()) pacing_ = engine::TurnPacing::ByScreen;
 }
 

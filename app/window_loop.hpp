@@ -49,7 +49,6 @@ private:
     engine::FrameClock clock_;
     engine::TurnPacing pacing_ = engine::TurnPacing::ByTimer;
     std::chrono::steady_clock::time_point lastTurn_;
-    engine::DrawList shown_;
     std::uint64_t frame_ = 0;
     bool stepped_ = false;
 };

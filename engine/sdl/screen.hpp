@@ -21,6 +21,9 @@ public:
     virtual bool needsRepaint() const = 0;
     virtual bool presentWaitsForScreen() const = 0;
     virtual void present(const DrawList& frame) = 0;
+    // Whether the frame is the one presented last, so that presenting it again
+    // would show nothing new.
+    virtual bool shows(const DrawList& frame) const = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 
 #include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_failure.hpp"
-#include "engine/sdl/window_renderer.hpp"
 
 namespace engine {
 namespace {
@@ -64,8 +63,9 @@ WindowDisplay::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowDisplay::WindowDisplay(const SpriteTable& sprites, const std::filesystem::path& artFolder,
                              const char* title, std::optional<WindowSize> size)
-    : window_(makeWindow(title, size ? *size : fittingSize(), windowFlagsFor(preferredRenderer()))),
-      renderer_(makeRenderer(window_.get(), preferredRenderer())),
+    : rendererKind_(preferredRenderer()),
+      window_(makeWindow(title, size ? *size : fittingSize(), windowFlagsFor(rendererKind_))),
+      renderer_(makeRenderer(window_.get(), rendererKind_)),
       images_(renderer_.get(), sprites, artFolder),
       drawer_(renderer_.get(), images_),
       presentWaitsForScreen_(engine::presentWaitsForScreen(renderer_.get())) {
@@ -100,6 +100,7 @@ void WindowDisplay::handle(const SDL_Event& event) {
 void WindowDisplay::present(const DrawList& frame) {
     drawer_.render(frame);
     SDL_RenderPresent(renderer_.get());
+    shown_ = frame;
     needsRepaint_ = false;
 }
 

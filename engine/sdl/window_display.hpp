@@ -9,6 +9,7 @@
 #include "engine/sdl/pointer_input.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/sprite_images.hpp"
+#include "engine/sdl/window_renderer.hpp"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ struct WindowSize {
 // it keeps (see window_renderer.hpp).
 //
 // It presents only what it is given: a loop that presents a frame only when
-// the picture changed, and again when needsRepaint() says the window lost it
-// (exposed, resized, restored), draws nothing while the game stands still.
+// it differs from the one shown, and again when needsRepaint() says the window
+// lost it (exposed, resized, restored), draws nothing while the game stands still.
 class WindowDisplay final : public Screen {
 public:
     // With no size given, the window is 9:16 and 85% of the first screen's usable height.
@@ -45,6 +46,7 @@ public:
     bool presentWaitsForScreen() const override { return presentWaitsForScreen_; }
 
     void present(const DrawList& frame) override;
+    bool shows(const DrawList& frame) const override { return shown_ == frame; }
     // Drawn again into a texture of the full view, so the picture is 720x1280
     // whatever the window's size, from the same images the window shows.
     SurfaceHandle picture(const DrawList& frame) override;
@@ -64,11 +66,13 @@ private:
     void handle(const SDL_Event& event);
 
     Video video_;  // first in, last out: everything below needs SDL's video
+    RendererKind rendererKind_;
     WindowHandle window_;
     RendererHandle renderer_;
     SpriteImages images_;
     DrawListRenderer drawer_;
     PointerInput pointer_;
+    DrawList shown_;
     bool presentWaitsForScreen_ = false;
     bool needsRepaint_ = true;
     bool closeRequested_ = false;

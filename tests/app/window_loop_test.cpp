@@ -30,6 +30,7 @@ public:
     bool closeRequested() const override { return false; }
     bool needsRepaint() const override { return lost; }
     bool presentWaitsForScreen() const override { return false; }
+    bool shows(const engine::DrawList& frame) const override { return last == frame; }
     void present(const engine::DrawList& frame) override {
         presents.push_back(now);
         lost = false;
