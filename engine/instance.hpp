@@ -20,6 +20,7 @@ enum class Pass : std::uint8_t {
 };
 
 inline constexpr int alarmCount = 12;
+inline constexpr int passCount = 9;
 
 // One instance of an object of the game. Subclasses override the events they
 // have. Contract of every event: it may create and destroy instances, set
@@ -100,7 +101,7 @@ private:
     std::uint64_t serial_ = 0;
     bool alive_ = true;
     bool active_ = true;
-    Pass cursor_ = Pass::Draw;  // the last pass of the frame cycle this instance has taken part in
+    std::int64_t joined_ = -1;  // the world's tick of the pass it was made or activated in
     std::array<Alarm, alarmCount> alarms_{};
     std::int64_t index_ = 0;
     std::int64_t speed_ = 0;

@@ -7,10 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr Pass previous(Pass pass) {
-    return pass == Pass::Alarm ? Pass::Draw : static_cast<Pass>(static_cast<int>(pass) - 1);
-}
-
 bool overlap(const Box& a, const Box& b) {
     return !a.empty() && !b.empty() && a.left < b.right && b.left < a.right && a.top < b.bottom &&
            b.top < a.bottom;
@@ -34,7 +30,7 @@ Instance& World::add(std::unique_ptr<Instance> owned, double x, double y) {
     instance.x = x;
     instance.y = y;
     // A new instance has taken part in the pass that made it and joins from the next one.
-    instance.cursor_ = pass_;
+    instance.joined_ = tick_;
     instances_.push_back(std::move(owned));
     instance.onCreate();
     return instance;
@@ -84,7 +80,7 @@ void World::activateAll() {
     for (auto& i : instances_) {
         if (i->active_) continue;
         i->active_ = true;
-        i->cursor_ = Pass::Draw;  // its next turn is the next frame's alarm pass
+        i->joined_ = lastTickOfFrame();  // its next turn is the next frame's alarm pass
     }
 }
 
@@ -106,22 +102,18 @@ Instance* World::findLive(std::uint64_t serial) const {
     return at != instances_.end() && (*at)->serial_ == serial && (*at)->alive_ ? at->get() : nullptr;
 }
 
-const World::Snapshot& World::present() {
-    partners_.clear();
-    for (const auto& i : instances_)
-        if (i->alive_ && i->active_) partners_.push_back(i.get());
-    return partners_;
-}
-
-const World::Snapshot& World::snapshot(Pass pass) {
-    taking_.clear();
-    for (const auto& i : instances_)
-        if (i->alive_ && i->active_ && i->cursor_ == previous(pass)) taking_.push_back(i.get());
-    return taking_;
-}
-
 bool World::takesTurn(const Instance& instance) const {
-    return instance.alive_ && instance.active_ && instance.cursor_ == previous(pass_);
+    return instance.alive_ && instance.active_ && instance.joined_ < tick_;
+}
+
+void World::beginPass(Pass pass) {
+    pass_ = pass;
+    tick_ = static_cast<std::int64_t>(frame_) * passCount + static_cast<std::int64_t>(pass);
+}
+
+std::int64_t World::lastTickOfFrame() const {
+    const std::int64_t frame = tick_ < 0 ? -1 : tick_ / passCount;
+    return frame * passCount + (passCount - 1);
 }
 
 void World::runFrame(const PointerState& pointer, Canvas& canvas) {
@@ -159,7 +151,7 @@ void World::startPendingRoom() {
     room_ = requestedRoom_;
     roomRequested_ = false;
     roomFrame_ = 0;
-    pass_ = Pass::Alarm;
+    beginPass(Pass::Alarm);
     for (const auto& placement : room_->placements) {
         add(placement.make(), placement.x, placement.y);
         if (interrupted()) return;
@@ -167,10 +159,16 @@ void World::startPendingRoom() {
     if (room_->startScript) room_->startScript();
 }
 
+// Each pass visits, in creation order, the instances there when it began (one
+// made during the pass is at the end of the list, past `existing`), as they
+// stand when their turn comes: one destroyed or frozen earlier in the pass is
+// left out.
 void World::alarmPass() {
-    pass_ = Pass::Alarm;
-    for (Instance* i : snapshot(pass_)) {
-        if (!takesTurn(*i)) continue;  // frozen or destroyed earlier in this pass
+    beginPass(Pass::Alarm);
+    const std::size_t existing = instances_.size();
+    for (std::size_t n = 0; n < existing; ++n) {
+        Instance* i = instances_[n].get();
+        if (!takesTurn(*i)) continue;
         for (int a = 0; a < alarmCount; ++a) {
             auto& alarm = i->alarms_[static_cast<size_t>(a)];
             if (alarm.left < 1 || alarm.armedInAlarmPassOf == frame_) continue;
@@ -180,54 +178,56 @@ void World::alarmPass() {
             if (interrupted()) return;
             if (!takesTurn(*i)) break;  // it destroyed or froze itself
         }
-        if (i->alive_) finishTurn(*i);  // its turn ran, even if it froze meanwhile
     }
 }
 
 void World::touchPass(Pass pass, bool happens, bool onlyUnderPointer) {
-    pass_ = pass;
-    for (Instance* i : snapshot(pass)) {
+    beginPass(pass);
+    if (!happens) return;
+    const std::size_t existing = instances_.size();
+    for (std::size_t n = 0; n < existing; ++n) {
+        Instance* i = instances_[n].get();
         if (!takesTurn(*i)) continue;
-        if (happens && (!onlyUnderPointer || contains(i->maskBox(), pointer_.now.x, pointer_.now.y))) {
-            switch (pass) {
-                case Pass::Press: i->onPress(); break;
-                case Pass::Held: i->onHeld(); break;
-                case Pass::GlobalPress: i->onGlobalPress(); break;
-                default: i->onGlobalRelease(); break;
-            }
-            if (interrupted()) return;
+        if (onlyUnderPointer && !contains(i->maskBox(), pointer_.now.x, pointer_.now.y)) continue;
+        switch (pass) {
+            case Pass::Press: i->onPress(); break;
+            case Pass::Held: i->onHeld(); break;
+            case Pass::GlobalPress: i->onGlobalPress(); break;
+            default: i->onGlobalRelease(); break;
         }
-        if (i->alive_) finishTurn(*i);  // its turn ran, even if it froze meanwhile
+        if (interrupted()) return;
     }
 }
 
 void World::eventPass(Pass pass, void (Instance::*event)()) {
-    pass_ = pass;
-    for (Instance* i : snapshot(pass)) {
+    beginPass(pass);
+    const std::size_t existing = instances_.size();
+    for (std::size_t n = 0; n < existing; ++n) {
+        Instance* i = instances_[n].get();
         if (!takesTurn(*i)) continue;
         (i->*event)();
         if (interrupted()) return;
-        if (i->alive_) finishTurn(*i);  // its turn ran, even if it froze meanwhile
     }
 }
 
 void World::collisionPass() {
-    pass_ = Pass::Collision;
-    const Snapshot& taking = snapshot(pass_);
-    // Any active instance is a partner, also one whose own turn in this pass comes in a
-    // later frame (activated earlier in this frame); one made during the pass is not.
-    const Snapshot& partners = present();
-    // The partners of each kind asked for, found once per pass (a deque keeps them in place).
+    beginPass(Pass::Collision);
+    const std::size_t existing = instances_.size();
+    // Any active instance there when the pass began is a partner, also one whose own
+    // turn comes only in the next frame (activated earlier in this one).
     std::deque<std::pair<const ObjectKind*, Snapshot>> byKind;
     const auto partnersOf = [&](const ObjectKind& kind) -> const Snapshot& {
         for (const auto& [k, list] : byKind)
             if (k == &kind) return list;
         Snapshot& list = byKind.emplace_back(&kind, Snapshot{}).second;
-        for (Instance* i : partners)
-            if (i->is(kind)) list.push_back(i);
+        for (std::size_t n = 0; n < existing; ++n) {
+            Instance* i = instances_[n].get();
+            if (i->alive_ && i->active_ && i->is(kind)) list.push_back(i);
+        }
         return list;
     };
-    for (Instance* self : taking) {
+    for (std::size_t n = 0; n < existing; ++n) {
+        Instance* self = instances_[n].get();
         if (!takesTurn(*self)) continue;
         for (const ObjectKind* kind : self->collisionKinds()) {
             for (Instance* other : partnersOf(*kind)) {
@@ -238,16 +238,17 @@ void World::collisionPass() {
                 if (interrupted()) return;
             }
         }
-        if (self->alive_) finishTurn(*self);
     }
 }
 
 void World::animationPass() {
-    pass_ = Pass::Animation;
-    const Snapshot& taking = snapshot(pass_);
+    beginPass(Pass::Animation);
+    taking_.clear();
+    for (const auto& i : instances_)
+        if (takesTurn(*i)) taking_.push_back(i.get());
     // Every image index advances before any animation-end event runs.
     Snapshot ended;
-    for (Instance* i : taking)
+    for (Instance* i : taking_)
         if (i->advanceAnimation()) ended.push_back(i);
     for (Instance* i : ended) {
         if (!takesTurn(*i)) continue;
@@ -256,11 +257,9 @@ void World::animationPass() {
         if (interrupted()) return;
     }
     std::vector<std::uint64_t> finished;
-    for (Instance* i : taking) {
+    for (Instance* i : taking_) {
         // One frozen before its end event ran owes it to its next frame, and its particles wait too.
-        if (!i->alive_ || i->animationEndOwed_) continue;
-        finishTurn(*i);
-        finished.push_back(i->serial_);
+        if (i->alive_ && !i->animationEndOwed_) finished.push_back(i->serial_);
     }
     // A system ages with its owner's turn; one whose owner is gone ages every frame.
     particles_.update([&](std::uint64_t owner) {
@@ -269,7 +268,7 @@ void World::animationPass() {
 }
 
 void World::drawPass(Canvas& canvas) {
-    pass_ = Pass::Draw;
+    beginPass(Pass::Draw);
     if (room_ && room_->background != noSprite)
         canvas.drawSprite(room_->background, 0, 0, 0, 1, 1, 0, white, 1);
     std::vector<DrawItem>& items = drawItems_;
@@ -292,9 +291,6 @@ void World::drawPass(Canvas& canvas) {
             particles_.draw(item.system, canvas);
         }
     }
-    // Drawing is not a turn an activated instance owes: only the cycle's own draw moves the cursor.
-    for (const auto& i : instances_)
-        if (takesTurn(*i)) finishTurn(*i);
 }
 
 // The one place where instances are freed: the destroyed ones, or the whole room when

@@ -84,12 +84,12 @@ public:
 
 private:
     using Snapshot = std::vector<Instance*>;
-    // Filled anew for each pass, in buffers kept from frame to frame; passes never nest.
-    const Snapshot& snapshot(Pass pass);  // the instances whose turn in `pass` comes now
-    const Snapshot& present();            // every active instance
     Instance* findLive(std::uint64_t serial) const;
+    // Passes are counted by ticks, passCount a frame: an instance takes its turn in
+    // every pass whose tick comes after the one it joined in.
     bool takesTurn(const Instance& instance) const;
-    void finishTurn(Instance& instance) { instance.cursor_ = pass_; }
+    void beginPass(Pass pass);
+    std::int64_t lastTickOfFrame() const;  // of the frame under way, or the last one run
     bool interrupted() const { return roomRequested_ || ended_; }
 
     void leaveRoom();
@@ -107,7 +107,7 @@ private:
     Audio audio_;
     Particles particles_;
     std::vector<std::unique_ptr<Instance>> instances_;
-    Snapshot taking_, partners_;
+    Snapshot taking_;  // of the animation pass, kept from frame to frame
     // What the draw pass draws, by depth: an instance or a particle system.
     struct DrawItem {
         double depth;
@@ -120,6 +120,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t roomFrame_ = 0;
     Pass pass_ = Pass::Draw;
+    std::int64_t tick_ = -1;  // of the pass under way, or the last one; -1 before the first
     PointerFrame pointer_;
     PointerState lastPointer_;
     const Room* room_ = nullptr;
