@@ -1,5 +1,7 @@
 #include "engine/sdl/draw_list_renderer.hpp"
 
+#include "engine/sdl/display.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -33,19 +35,28 @@ std::optional<std::uint8_t> alphaByte(double alpha) {
     return byte;
 }
 
-// A mirrored axis runs from the far edge of the cell, so the pivot's distance
-// to the destination's left (top) edge is measured from that edge.
+// Where a cell lands: its rectangle before rotation, and the rotation's centre
+// in that rectangle. A mirrored axis runs from the far edge of the cell, so the
+// pivot's distance to the destination's left (top) edge is measured from that edge.
+struct Landing {
+    SDL_FRect target;
+    SDL_FPoint centre;
+};
+
+Landing landingOf(const Cell& cell, const Placement& at) {
+    const double sx = std::abs(at.xscale), sy = std::abs(at.yscale);
+    const double cx = (at.xscale < 0 ? cell.source.w - cell.pivotX : cell.pivotX) * sx;
+    const double cy = (at.yscale < 0 ? cell.source.h - cell.pivotY : cell.pivotY) * sy;
+    return {{static_cast<float>(at.x - cx), static_cast<float>(at.y - cy), static_cast<float>(cell.source.w * sx),
+             static_cast<float>(cell.source.h * sy)},
+            {static_cast<float>(cx), static_cast<float>(cy)}};
+}
+
 void copy(SDL_Renderer* renderer, SDL_Texture* texture, const Cell& cell, const Placement& at,
           const Look& look) {
     const auto alpha = alphaByte(look.alpha);
     if (!alpha || at.xscale == 0 || at.yscale == 0) return;
-    const double sx = std::abs(at.xscale), sy = std::abs(at.yscale);
-    const double cx = (at.xscale < 0 ? cell.source.w - cell.pivotX : cell.pivotX) * sx;
-    const double cy = (at.yscale < 0 ? cell.source.h - cell.pivotY : cell.pivotY) * sy;
-    const SDL_FRect target{static_cast<float>(at.x - cx), static_cast<float>(at.y - cy),
-                           static_cast<float>(cell.source.w * sx),
-                           static_cast<float>(cell.source.h * sy)};
-    const SDL_FPoint centre{static_cast<float>(cx), static_cast<float>(cy)};
+    const Landing landing = landingOf(cell, at);
     const int flip =
         (at.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, static_cast<std::uint8_t>(look.colour & 0xFF),
@@ -53,9 +64,45 @@ void copy(SDL_Renderer* renderer, SDL_Texture* texture, const Cell& cell, const 
                            static_cast<std::uint8_t>((look.colour >> 16) & 0xFF));
     SDL_SetTextureAlphaMod(texture, *alpha);
     // SDL turns clockwise; the game's angles turn counter-clockwise on screen.
-    SDL_RenderCopyExF(renderer, texture, &cell.source, &target, -at.angle, &centre,
+    SDL_RenderCopyExF(renderer, texture, &cell.source, &landing.target, -at.angle, &landing.centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
+
+// Rounding to pixels, and filtering, reach a little past a cell.
+constexpr double extentMargin = 2;
+
+// The box around the landed cell turned about its centre, in view units.
+DrawExtent landedExtent(const Cell& cell, const Placement& at) {
+    if (at.xscale == 0 || at.yscale == 0 || !std::isfinite(at.angle)) return {};
+    const Landing l = landingOf(cell, at);
+    const double px = l.target.x + l.centre.x, py = l.target.y + l.centre.y;
+    const double turn = at.angle * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
+    Box box{px, py, px, py};
+    for (const double dx : {-double(l.centre.x), double(l.target.w - l.centre.x)})
+        for (const double dy : {-double(l.centre.y), double(l.target.h - l.centre.y)}) {
+            const double x = px + dx * c + dy * s, y = py - dx * s + dy * c;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    return {{box.left - extentMargin, box.top - extentMargin, box.right + extentMargin, box.bottom + extentMargin},
+            std::abs(at.xscale) != 1 || std::abs(at.yscale) != 1};
+}
+
+Box join(const Box& a, const Box& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+bool meets(const Box& a, const Box& b) {
+    return !a.empty() && !b.empty() && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool holds(const Box& outer, const Box& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+constexpr Box wholeView{0, 0, double(viewWidth), double(viewHeight)};
 
 int wrapImage(int image, int imageCount) {
     const int count = std::max(imageCount, 1);
@@ -98,6 +145,74 @@ void DrawListRenderer::render(const DrawList& list) const {
     SDL_RenderClear(renderer_);
     for (const DrawCommand& command : list.commands())
         std::visit([this](const auto& each) { draw(each); }, command);
+}
+
+// Clearing ignores the clip rectangle, so the area is filled instead; draws that
+// cannot reach it are left out, for the software renderer turns every image it
+// copies before clipping it.
+void DrawListRenderer::render(const DrawList& list, const Box& changed) const {
+    const Box area = redrawnArea(list, changed);
+    const SDL_Rect clip{static_cast<int>(std::floor(area.left)), static_cast<int>(std::floor(area.top)),
+                        static_cast<int>(std::ceil(area.right) - std::floor(area.left)),
+                        static_cast<int>(std::ceil(area.bottom) - std::floor(area.top))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_Color c = backgroundColour;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &clip);
+    for (const DrawCommand& command : list.commands())
+        if (meets(extentOf(command).box, area)) std::visit([this](const auto& each) { draw(each); }, command);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The changed area grown until no scaled draw crosses its edge, so that every
+// scaled draw in it is drawn whole, as a full render draws it.
+Box DrawListRenderer::redrawnArea(const DrawList& list, const Box& changed) const {
+    Box area = changed;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const DrawCommand& command : list.commands()) {
+            const DrawExtent e = extentOf(command);
+            if (!e.scaled || !meets(e.box, area) || holds(area, e.box)) continue;
+            area = join(area, e.box);
+            grew = true;
+        }
+    }
+    return {std::max(area.left, 0.0), std::max(area.top, 0.0), std::min(area.right, wholeView.right),
+            std::min(area.bottom, wholeView.bottom)};
+}
+
+std::optional<Box> DrawListRenderer::changedArea(const DrawList& before, const DrawList& after) const {
+    const auto& old = before.commands();
+    const auto& now = after.commands();
+    if (old.size() != now.size()) return wholeView;
+    Box changed;
+    for (std::size_t n = 0; n < now.size(); ++n)
+        if (!(old[n] == now[n])) changed = join(changed, join(extentOf(old[n]).box, extentOf(now[n]).box));
+    if (changed.empty()) return std::nullopt;
+    return changed;
+}
+
+DrawExtent DrawListRenderer::extentOf(const DrawCommand& command) const {
+    return std::visit([this](const auto& each) { return extent(each); }, command);
+}
+
+DrawExtent DrawListRenderer::extent(const SpriteDraw& d) const {
+    if (d.sprite < 0 || d.sprite >= images_.sprites().size()) return {};
+    const SpriteInfo& info = images_.sprites()[d.sprite];
+    return landedExtent({imageCell(info, d.image), double(info.originX), double(info.originY)},
+                        {d.x, d.y, d.xscale, d.yscale, d.angle});
+}
+
+DrawExtent DrawListRenderer::extent(const SpritePartDraw& d) const {
+    if (d.sprite < 0 || d.sprite >= images_.sprites().size()) return {};
+    const auto cell = partCell(images_.sprites()[d.sprite], d.image, d);
+    return cell ? landedExtent(*cell, {d.x, d.y, d.xscale, d.yscale, d.angle}) : DrawExtent{};
+}
+
+DrawExtent DrawListRenderer::extent(const ParticleDraw& d) const {
+    const ImageSize star = images_.starSize();
+    return landedExtent({{0, 0, star.width, star.height}, star.width / 2.0, star.height / 2.0},
+                        {d.x, d.y, d.size, d.size, d.angle});
 }
 
 void DrawListRenderer::draw(const SpriteDraw& d) const {

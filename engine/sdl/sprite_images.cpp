@@ -36,7 +36,7 @@ SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
         const SpriteInfo& info = sprites[id];
         checkSize(checkPngFile(fileOf(id)), fileOf(id), info.imageCount * info.width, info.height);
     }
-    checkPngFile(folder_ / starFileName);
+    starSize_ = checkPngFile(folder_ / starFileName);
 }
 
 SDL_Texture* SpriteImages::strip(SpriteId sprite) {

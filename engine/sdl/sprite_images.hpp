@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sprite_table.hpp"
 
@@ -30,6 +31,7 @@ public:
     // The strip of a sprite, or nullptr for an id outside the table (noSprite).
     SDL_Texture* strip(SpriteId sprite);
     SDL_Texture* star();
+    ImageSize starSize() const { return starSize_; }
     // How many files have been decoded so far: each at most once.
     int decodes() const { return decodes_; }
     std::filesystem::path fileOf(SpriteId sprite) const;
@@ -42,6 +44,7 @@ private:
     std::filesystem::path folder_;
     std::vector<TextureHandle> strips_;
     TextureHandle star_;
+    ImageSize starSize_;
     int decodes_ = 0;
 };
 

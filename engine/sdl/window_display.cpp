@@ -34,6 +34,16 @@ WindowHandle makeWindow(const char* title, WindowSize size, Uint32 flags) {
     return window;
 }
 
+TextureHandle makeView(SDL_Renderer* renderer) {
+    TextureHandle view{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         viewWidth, viewHeight)};
+    if (!view) throwSdlFailure("cannot make the view's texture");
+    // Opaque, and smoothed as it is scaled to the window.
+    SDL_SetTextureBlendMode(view.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(view.get(), SDL_ScaleModeLinear);
+    return view;
+}
+
 RendererHandle makeRenderer(SDL_Window* window, RendererKind kind) {
     RendererHandle renderer = makeWindowRenderer(window, kind);
     if (!renderer) throwSdlFailure("cannot draw into the window");
@@ -68,6 +78,7 @@ WindowDisplay::WindowDisplay(const SpriteTable& sprites, const std::filesystem::
       renderer_(makeRenderer(window_.get(), rendererKind_)),
       images_(renderer_.get(), sprites, artFolder),
       drawer_(renderer_.get(), images_),
+      view_(makeView(renderer_.get())),
       presentWaitsForScreen_(engine::presentWaitsForScreen(renderer_.get())) {
     SDL_ShowWindow(window_.get());
 }
@@ -94,27 +105,46 @@ void WindowDisplay::pollEvents() {
 void WindowDisplay::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) closeRequested_ = true;
     if (event.type == SDL_WINDOWEVENT && losesItsPicture(event.window)) needsRepaint_ = true;
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        hasComposed_ = false;
+        needsRepaint_ = true;
+    }
     pointer_.handle(event);
 }
 
+void WindowDisplay::compose(const DrawList& frame) {
+    constexpr Box whole{0, 0, double(viewWidth), double(viewHeight)};
+    const std::optional<Box> changed = hasComposed_ ? drawer_.changedArea(composed_, frame) : whole;
+    if (!changed) return;
+    SDL_SetRenderTarget(renderer_.get(), view_.get());
+    const bool all = changed->left <= 0 && changed->top <= 0 && changed->right >= whole.right &&
+                     changed->bottom >= whole.bottom;
+    if (all) drawer_.render(frame);
+    else drawer_.render(frame, *changed);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    composed_ = frame;
+    hasComposed_ = true;
+}
+
 void WindowDisplay::present(const DrawList& frame) {
-    drawer_.render(frame);
+    compose(frame);
+    const SDL_Color c = backgroundColour;  // the bars around the letterboxed view
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), view_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
-    shown_ = frame;
+    presented_ = frame;
     needsRepaint_ = false;
 }
 
 SurfaceHandle WindowDisplay::picture(const DrawList& frame) {
-    SDL_Renderer* renderer = renderer_.get();
-    const TextureHandle target{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_TARGET, viewWidth, viewHeight)};
+    compose(frame);
     SurfaceHandle pixels{
         SDL_CreateRGBSurfaceWithFormat(0, viewWidth, viewHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-    if (!target || !pixels || SDL_SetRenderTarget(renderer, target.get()) != 0)
-        throwSdlFailure("cannot draw the picture");
-    drawer_.render(frame);
-    const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch);
-    SDL_SetRenderTarget(renderer, nullptr);
+    if (!pixels || SDL_SetRenderTarget(renderer_.get(), view_.get()) != 0) throwSdlFailure("cannot draw the picture");
+    const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                          pixels->pitch);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
     if (read != 0) throwSdlFailure("cannot read the picture back");
     return pixels;
 }

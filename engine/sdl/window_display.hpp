@@ -26,6 +26,9 @@ struct WindowSize {
 // It presents only what it is given: a loop that presents a frame only when
 // it differs from the one shown, and again when needsRepaint() says the window
 // lost it (exposed, resized, restored), draws nothing while the game stands still.
+// Frames are composed in a texture of the view's own size, drawn again only
+// where they changed, and that texture is scaled to the window at each present:
+// a tick of the timer costs the redraw of its digits and one scaled copy.
 class WindowDisplay final : public Screen {
 public:
     // With no size given, the window is 9:16 and 85% of the first screen's usable height.
@@ -46,9 +49,9 @@ public:
     bool presentWaitsForScreen() const override { return presentWaitsForScreen_; }
 
     void present(const DrawList& frame) override;
-    bool shows(const DrawList& frame) const override { return shown_ == frame; }
-    // Drawn again into a texture of the full view, so the picture is 720x1280
-    // whatever the window's size, from the same images the window shows.
+    bool shows(const DrawList& frame) const override { return presented_ == frame; }
+    // Read back from the composed view, so the picture is 720x1280 whatever the
+    // window's size: the frame on the screen costs no drawing at all.
     SurfaceHandle picture(const DrawList& frame) override;
     // The first image of the sprite as the window's icon.
     void setIcon(SpriteId sprite);
@@ -64,6 +67,7 @@ private:
         Video& operator=(const Video&) = delete;
     };
     void handle(const SDL_Event& event);
+    void compose(const DrawList& frame);
 
     Video video_;  // first in, last out: everything below needs SDL's video
     RendererKind rendererKind_;
@@ -72,7 +76,10 @@ private:
     SpriteImages images_;
     DrawListRenderer drawer_;
     PointerInput pointer_;
-    DrawList shown_;
+    TextureHandle view_;
+    DrawList composed_;  // what view_ holds, once `hasComposed_`
+    bool hasComposed_ = false;
+    DrawList presented_;
     bool presentWaitsForScreen_ = false;
     bool needsRepaint_ = true;
     bool closeRequested_ = false;

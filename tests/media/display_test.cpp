@@ -102,6 +102,22 @@ TEST_F(WindowDisplayTest, APictureIsTheFullViewWhateverTheWindowSize) {
     expectPictureOfTheLastFrame(*display);
 }
 
+TEST_F(WindowDisplayTest, PresentsTheViewScaledIntoTheMiddleOfTheWindowAndOnlyWhatChangedOfTheNext) {
+    // The 800x800 window shows the view 450 wide from x 175: a view unit is 0.625 of a pixel.
+    auto display = open();
+    engine::DrawList frame = blueBlockAt(100, 100);
+    display->present(frame);
+    frame.drawSprite(block, 1, 600, 1200, 1, 1, 0, engine::white, 1);
+    display->present(frame);
+    EXPECT_TRUE(display->shows(frame));
+    const SDL_Surface* window = SDL_GetWindowSurface(display->window());
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    EXPECT_TRUE(looksLike(pixelAt(*window, 175 + 105 * 5 / 8, 100 * 5 / 8), blue)) << "kept from the first frame";
+    EXPECT_TRUE(looksLike(pixelAt(*window, 175 + 605 * 5 / 8, 1200 * 5 / 8), blue)) << "drawn for the second";
+    EXPECT_TRUE(looksLike(pixelAt(*window, 100, 400), bg)) << "the bar beside the view";
+    EXPECT_TRUE(looksLike(pixelAt(*window, 175 + 360 * 5 / 8, 400), bg));
+}
+
 TEST_F(WindowDisplayTest, DefaultSizeIsUprightAndFitsTheScreen) {
     const auto display = std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), "test");
     int width = 0, height = 0;
