@@ -8,6 +8,7 @@
 
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
+#include "shell/shell_calls.hpp"
 
 namespace game::app {
 namespace {
@@ -26,7 +27,7 @@ std::filesystem::path saveFolderFor(const Options& o) {
 RunningGame::RunningGame(const Options& o)
     : services(saveFolderFor(o)),
       world(spriteTable(), soundTable(), o.seed.value_or(engine::Random::freshSeed())),
-      game(world, services) {
+      game(world, services, shellCalls) {
     world.gotoRoom(game.rooms.rm_start);
 }
 

@@ -8,7 +8,7 @@
 #include "app/screen_pictures.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/headless/headless_runner.hpp"
-#include "engine/sdl/frame_clock.hpp"
+#include "engine/frame_clock.hpp"
 #include "engine/sdl/screen.hpp"
 
 namespace game::app {

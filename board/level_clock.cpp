@@ -1,7 +1,6 @@
 // The level timer, the progress bar, the time bonus and the level end.
 #include "board/obj_control.hpp"
 #include "board/progress_bar.hpp"
-#include "shell/obj_stop.hpp"
 
 namespace game {
 
@@ -18,7 +17,7 @@ void obj_control::progressValue() {
 
 void obj_control::levelEnd() {
     if (g.time > 0 || !boardIdle()) return;
-    create<obj_stop>(x, y);  // freezes everything else, this controller included
+    game.shell.openResults(game, x, y);  // freezes everything else, this controller included
     sbar = 0;
     fbar = 0;
 }

@@ -2,13 +2,12 @@
 
 #include "common/game.hpp"
 #include "common/services.hpp"
-#include "shell/music.hpp"
 
 namespace game {
 
 void rm_play_start(Game& game) {
     Globals& g = game.g;
-    musicSwitch(game, playMusic);
+    game.shell.playRoomMusic(game);
     game.services.secondAds.cacheInterstitial();
     g.select = 0;
     g.newselect = 0;

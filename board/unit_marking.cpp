@@ -1,5 +1,5 @@
 // Match marking: a unit at rest finds the lines of three of its kind through its cell.
-#include "board/line_rule.hpp"
+#include "scan/line_rule.hpp"
 #include "board/unit.hpp"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The swap: the two selected units slide toward each other's cell, the first
 // one stops half-way for its swap check, then both go on or back.
-#include "board/line_rule.hpp"
+#include "scan/line_rule.hpp"
 #include "board/scr_checkrow.hpp"
 #include "board/unit.hpp"
 

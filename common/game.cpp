@@ -2,6 +2,7 @@
 
 namespace game {
 
-Game::Game(engine::World& w, Services& s) : world(w), services(s), rooms(makeRooms(*this)) {}
+Game::Game(engine::World& w, Services& s, const ShellCalls& calls)
+    : world(w), services(s), shell(calls), rooms(shell.makeRooms(*this)) {}
 
 }  // namespace game

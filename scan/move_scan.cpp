@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/line_rule.hpp"
+#include "scan/line_rule.hpp"
 
 namespace game {
 namespace {

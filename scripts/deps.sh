@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing: those the game needs to build
 # and run ("play"), or those and what the tests and benchmarks need ("test").
 set -euo pipefail
-play=(cmake g++ make pkg-config libsdl2-dev libpng-dev libsimpleini-dev libicu-dev
+play=(cmake g++ make pkg-config libsdl2-dev libpng-dev libsimpleini-dev
       libcairo2-dev fonts-dejavu-core)
 test=(libgtest-dev libbenchmark-dev xvfb xauth)
 case "${1:-}" in

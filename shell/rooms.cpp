@@ -1,4 +1,4 @@
-#include "common/rooms.hpp"
+#include "shell/rooms.hpp"
 
 #include "board/obj_control.hpp"
 #include "board/rm_play_start.hpp"

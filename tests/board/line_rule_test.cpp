@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "board/line_rule.hpp"
+#include "scan/line_rule.hpp"
 #include "tests/board/board_text.hpp"
 #include "tests/board/guarded_grid.hpp"
 #include "tests/board/random_board.hpp"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "board/line_rule.hpp"
+#include "scan/line_rule.hpp"
 #include "effects/blasts.hpp"
 #include "effects/obj_textup.hpp"
 #include "tests/support/boards.hpp"

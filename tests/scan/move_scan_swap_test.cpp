@@ -5,7 +5,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "board/line_rule.hpp"
+#include "scan/line_rule.hpp"
 #include "scan/move_scan.hpp"
 #include "tests/board/board_text.hpp"
 

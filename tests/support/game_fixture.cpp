@@ -7,6 +7,7 @@
 #include "common/sounds.hpp"
 #include "common/sprites.hpp"
 #include "effects/obj_textup.hpp"
+#include "shell/shell_calls.hpp"
 
 namespace game::testing {
 
@@ -22,11 +23,11 @@ std::filesystem::path freshFolder() {
 
 GameFixture::GameFixture(std::uint64_t seed)
     : saveFolder(freshFolder()), services(saveFolder), world(spriteTable(), soundTable(), seed),
-      game(world, services), g(game.g) {}
+      game(world, services, shellCalls), g(game.g) {}
 
 GameFixture::GameFixture(std::uint64_t seed, const std::filesystem::path& keptSaveFolder)
     : saveFolder(keptSaveFolder), ownsSaveFolder(false), services(saveFolder),
-      world(spriteTable(), soundTable(), seed), game(world, services), g(game.g) {}
+      world(spriteTable(), soundTable(), seed), game(world, services, shellCalls), g(game.g) {}
 
 GameFixture::~GameFixture() {
     std::error_code ignored;

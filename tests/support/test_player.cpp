@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/line_rule.hpp"
+#include "scan/line_rule.hpp"
 
 namespace game::testing {
 

@@ -1,4 +1,4 @@
-#include "board/line_rule.hpp"
+#include "scan/line_rule.hpp"
 
 #include <array>
 

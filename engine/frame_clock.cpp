@@ -1,4 +1,4 @@
-#include "engine/sdl/frame_clock.hpp"
+#include "engine/frame_clock.hpp"
 
 #include <algorithm>
 #include <cstdlib>

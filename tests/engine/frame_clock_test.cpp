@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sdl/frame_clock.hpp"
+#include "engine/frame_clock.hpp"
 
 namespace {
 
