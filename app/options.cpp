@@ -15,8 +15,10 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text) {
 }
 
 // What no single option shows: combinations that could never do what they ask.
-std::variant<Options, std::string> checked(const Options& o) {
+// `windowOption` is the first of --trace-from, --trace-to and --trace-every given.
+std::variant<Options, std::string> checked(const Options& o, std::string_view windowOption) {
     if (o.trace && !o.headless) return "--trace needs --headless";
+    if (!o.trace && !windowOption.empty()) return std::string(windowOption) + " needs --trace";
     if (o.traceFrom > o.traceTo)
         return "--trace-from " + std::to_string(o.traceFrom) + " comes after --trace-to " +
                std::to_string(o.traceTo) + ": the trace would be empty";
@@ -45,6 +47,7 @@ std::string usage() {
 
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
     Options o;
+    std::string_view windowOption;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         // The next word, unless it is the next option: "--screenshot 5 --frames 10"
@@ -57,6 +60,8 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             const auto text = value();
             return text ? wholeNumber(*text) : std::nullopt;
         };
+        if (windowOption.empty() && (arg == "--trace-from" || arg == "--trace-to" || arg == "--trace-every"))
+            windowOption = arg;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
@@ -102,7 +107,7 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             return "unknown option " + std::string(arg);
         }
     }
-    return checked(o);
+    return checked(o, windowOption);
 }
 
 }  // namespace game::app

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/named_output.hpp"
 #include "engine/sdl/png_file.hpp"
 
 namespace game::app {
@@ -25,7 +26,10 @@ RequestedScreenshot::RequestedScreenshot(const Options& o)
 void RequestedScreenshot::afterFrame(std::uint64_t frame, engine::Display& display,
                                      const engine::DrawList& drawn) {
     if (frame_ != frame) return;
-    engine::writePngFile(*display.picture(drawn), file_);
+    // Opened first, so a folder that is not there fails before the slow part.
+    engine::OutputFile out = openNamedOutput(file_);
+    if (!out.error()) out.write(engine::encodePng(*display.picture(drawn)));
+    checkWritten(out.commit(), "the screenshot", file_);
     taken_ = true;
 }
 

@@ -18,6 +18,8 @@ namespace game::app {
 void keepScreenPictures(Services& services, engine::Display& display, const engine::DrawList& shown);
 
 // The picture --screenshot asks for: a person wants it, so a failure is loud.
+// It is written as named_output.hpp says: a picture that fails leaves the file
+// that was there as it was.
 class RequestedScreenshot {
 public:
     explicit RequestedScreenshot(const Options& options);

@@ -1,33 +1,21 @@
 #include "app/trace_file.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
+#include "app/named_output.hpp"
 
 namespace game::app {
 
 TraceFile::TraceFile(const std::filesystem::path& file, TraceWindow window)
-    : name_(file), out_(file, std::ios::binary), writer_(out_, window) {
+    : name_(file), out_(openNamedOutput(file)), writer_(window) {
     check();
 }
 
 void TraceFile::afterFrame(Game& game) {
-    writer_.afterFrame(game);
+    out_.write(writer_.afterFrame(game));
     check();
 }
 
-void TraceFile::finish() {
-    out_.flush();
-    check();
-    out_.close();
-    check();
-}
+void TraceFile::finish() { checkWritten(out_.commit(), "the trace file", name_); }
 
-void TraceFile::check() {
-    if (out_) return;
-    const int error = errno;
-    throw std::runtime_error("cannot write the trace file " + name_.string() +
-                             (error ? std::string(": ") + std::strerror(error) : std::string()));
-}
+void TraceFile::check() const { checkWritten(out_.error(), "the trace file", name_); }
 
 }  // namespace game::app

@@ -65,12 +65,12 @@ void appendInstance(std::string& line, engine::Instance& i, const engine::Sprite
 
 }  // namespace
 
-void TraceWriter::afterFrame(Game& game) {
+std::string_view TraceWriter::afterFrame(Game& game) {
     const auto& calls = game.services.adLog.calls();
     const std::size_t adCallsBefore = std::exchange(adCallsSeen_, calls.size());
     engine::World& world = game.world;
     const std::uint64_t frame = world.frame() - 1;  // the frame that has just run
-    if (!window_.keeps(frame)) return;
+    if (!window_.keeps(frame)) return {};
     line_.clear();
     line_ += '{';
     JsonFields top(line_);
@@ -116,7 +116,7 @@ void TraceWriter::afterFrame(Game& game) {
     pointer.field("pressed", p.pressed ? 1 : 0);
     pointer.field("released", p.released ? 1 : 0);
     line_ += "}}\n";
-    out_ << line_;
+    return line_;
 }
 
 }  // namespace game::app

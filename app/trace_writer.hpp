@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "common/game.hpp"
 
@@ -15,19 +15,20 @@ struct TraceWindow {
     }
 };
 
-// Writes the game's state after a frame as one JSON object on one line: the
+// The game's state after a frame as one JSON object on one line: the
 // frame numbers and room, every global, every live instance in pass order with
 // the engine's state and its own fields, the sounds and ad calls of the frame,
 // and the pointer. Objects list their fields once; the trace walks that list.
 class TraceWriter {
 public:
-    TraceWriter(std::ostream& out, TraceWindow window) : out_(out), window_(window) {}
+    explicit TraceWriter(TraceWindow window) : window_(window) {}
 
     // Call right after every frame has run, also those the window leaves out.
-    void afterFrame(Game& game);
+    // Gives the frame's line with its newline, or nothing for a frame left out;
+    // the line lasts until the next call.
+    std::string_view afterFrame(Game& game);
 
 private:
-    std::ostream& out_;
     TraceWindow window_;
     std::string line_;
     std::size_t adCallsSeen_ = 0;  // ad calls made before the frame that has just run

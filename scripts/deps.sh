@@ -4,7 +4,7 @@
 set -euo pipefail
 play=(cmake g++ make pkg-config libsdl2-dev libpng-dev libsimpleini-dev
       libcairo2-dev fonts-dejavu-core)
-test=(libgtest-dev libbenchmark-dev xvfb xauth)
+test=(libgtest-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth)
 case "${1:-}" in
   play) packages=("${play[@]}") ;;
   test) packages=("${play[@]}" "${test[@]}") ;;

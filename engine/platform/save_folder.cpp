@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/platform/background_writes.hpp"
+#include "engine/platform/output_file.hpp"
 
 namespace engine {
 namespace {
@@ -28,43 +29,11 @@ SaveFolder::Contents readOpenFile(int fd, std::size_t maxBytes) {
     return {Status::Unreadable, {}};
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
-// Makes the rename itself survive a power cut. By then the new file is in place
-// either way, so a failure here does not turn the save into a failed one.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Writes the target through "<target>.tmp", see writeAtomically.
-bool replaceFile(const std::filesystem::path& folder, const std::filesystem::path& target,
-                 std::string_view bytes) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    // A leftover from a crashed save goes first; creating exclusively then means a
-    // link planted at the temporary name can never redirect the write elsewhere.
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(folder);
-    return true;
+bool replaceFile(const std::filesystem::path& target, std::string_view bytes) {
+    OutputFile file = OutputFile::replacing(target);
+    file.write(bytes);
+    return !file.commit();
 }
 
 }  // namespace
@@ -120,12 +89,12 @@ SaveFolder::Contents SaveFolder::read(std::string_view name, std::size_t maxByte
 
 bool SaveFolder::writeAtomically(std::string_view name, std::string_view bytes) const {
     background_->settle(name);
-    return replaceFile(root_, path(name), bytes);
+    return replaceFile(path(name), bytes);
 }
 
 void SaveFolder::writeInBackground(std::string_view name, std::function<std::string()> make) const {
-    background_->start(std::string(name), [root = root_, target = path(name), make = std::move(make)] {
-        replaceFile(root, target, make());
+    background_->start(std::string(name), [target = path(name), make = std::move(make)] {
+        replaceFile(target, make());
     });
 }
 

@@ -1,6 +1,7 @@
 # Runs the game binary: headless twice with the same seed and input, checking
 # that the traces are byte for byte the same and that the screenshot is a PNG;
-# then command lines that must fail with a message, and a start without a display.
+# then command lines that must fail with a message, writes that fail, a run
+# stopped by a signal, and a start without a display.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/input.txt "# a drag on the board\n70 down 360 640\n80 move 460 640\n90 up\n")
@@ -50,13 +51,72 @@ file(MAKE_DIRECTORY ${WORK}/a-folder)
 expect_run(0 "" --frames 5 --input ${WORK}/empty.txt)
 expect_run(1 "it is a folder" --frames 5 --input ${WORK}/a-folder)
 expect_run(1 "cannot read the input file" --frames 5 --input ${WORK}/no-such-file.txt)
-expect_run(1 "cannot write the trace file /dev/full" --frames 200 --trace /dev/full)
-expect_run(1 "/dev/full" --frames 10 --screenshot 5 /dev/full)
+expect_run(1 "cannot write the trace file /dev/full: No space left on device" --frames 200 --trace /dev/full)
+expect_run(1 "cannot write the screenshot /dev/full: No space left on device" --frames 10 --screenshot 5 /dev/full)
+expect_run(1 "cannot write the trace file ${WORK}/none/t.jsonl: No such file or directory"
+           --frames 10 --trace ${WORK}/none/t.jsonl)
+foreach(option --trace-from --trace-to --trace-every)
+    expect_run(2 "${option} needs --trace" --frames 10 ${option} 2)
+endforeach()
 expect_run(2 "never reached" --frames 10 --screenshot 10 ${WORK}/never.png)
 expect_run(2 "comes after --trace-to" --frames 10 --trace ${WORK}/t.jsonl --trace-from 9 --trace-to 3)
 # The quit button ends the game at frame 120, before the picture's frame.
 file(WRITE ${WORK}/quit.txt "5 down 360 700\n6 up\n30 down 145 265\n31 up\n100 down 70 62\n101 up\n120 down 360 640\n121 up\n")
 expect_run(1 "before frame 500" --frames 1000 --input ${WORK}/quit.txt --screenshot 500 ${WORK}/late.png)
+
+# A write that fails, or a run that fails after it began, leaves the file that
+# was at the target byte for byte and nothing new beside it. The first argument
+# is "limited" for a run whose files may not grow past 2 KB (a write past that
+# fails as on a full disk, for root too, whom no permission stops), else "plain".
+function(expect_kept files says target)
+    set(kept ${WORK}/kept)
+    file(REMOVE_RECURSE ${kept})
+    file(MAKE_DIRECTORY ${kept})
+    file(WRITE ${kept}/${target} "what was there before\n")
+    file(GLOB before RELATIVE ${kept} ${kept}/*)
+    set(run ${GAME})
+    if(files STREQUAL "limited")
+        # Ignored, the signal the limit sends lets the write fail instead of ending
+        # the game. Lines, not semicolons: those would split the CMake list.
+        set(run sh -c "trap '' XFSZ\nulimit -f 4\nexec \"\$0\" \"\$@\"" ${GAME})
+    endif()
+    string(REPLACE "TARGET" ${kept}/${target} arguments "${ARGN}")
+    string(REPLACE "TARGET" ${kept}/${target} says "${says}")
+    execute_process(COMMAND ${run} --headless --save-dir ${WORK}/save-kept ${arguments}
+                    RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+    file(GLOB after RELATIVE ${kept} ${kept}/*)
+    file(READ ${kept}/${target} now)
+    string(FIND "${errors}" "${says}" at)
+    if(NOT result EQUAL 1 OR at EQUAL -1 OR NOT now STREQUAL "what was there before\n" OR NOT before STREQUAL after)
+        message(FATAL_ERROR "match3 ${arguments}: exit ${result} (1 expected), saying '${errors}' ('${says}' expected), "
+                            "leaving ${after} (${before} expected) and '${now}' in ${target}")
+    endif()
+endfunction()
+
+expect_kept(limited "cannot write the trace file TARGET: File too large" t.jsonl --frames 10 --trace TARGET)
+expect_kept(limited "cannot write the screenshot TARGET: File too large" shot.png --frames 10 --screenshot 5 TARGET)
+expect_kept(plain "No such file or directory" t.jsonl --frames 10 --trace TARGET --screenshot 5 ${WORK}/none/shot.png)
+expect_kept(plain "before frame 500" t.jsonl --frames 1000 --input ${WORK}/quit.txt --trace TARGET
+            --screenshot 500 ${WORK}/late.png)
+
+# SIGTERM (Ctrl-C too) ends a run of no set length after a frame, with its trace
+# whole and in its place. The run is in the background, where a shell would
+# ignore Ctrl-C for it, so it gets SIGTERM once its trace has begun.
+set(stopped ${WORK}/stopped.jsonl)
+execute_process(COMMAND sh -c "\"$0\" --headless --save-dir \"$1\" --trace \"$2\" & game=$!
+                               while [ ! -s \"$2.tmp\" ] && kill -0 $game 2>/dev/null; do sleep 0.05; done
+                               kill -TERM $game; wait $game" ${GAME} ${WORK}/save-stopped ${stopped}
+                RESULT_VARIABLE result)
+file(GLOB left ${stopped}*)
+set(last "")
+if(EXISTS ${stopped})
+    file(SIZE ${stopped} size)
+    math(EXPR size "${size} - 1")
+    file(READ ${stopped} last OFFSET ${size} HEX)
+endif()
+if(NOT result EQUAL 0 OR NOT "${left}" STREQUAL "${stopped}" OR NOT last STREQUAL "0a")
+    message(FATAL_ERROR "a stopped run: exit ${result}, leaving ${left}, the trace's last byte '${last}' (0a expected)")
+endif()
 
 # Without a display the windowed game says so and exits, instead of running unseen.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER

@@ -31,6 +31,11 @@ TEST(Options, RefusesWhatCouldNeverDoWhatItAsksAndSaysWhichWordIsWrong) {
         {{"--headless", "--trace", "t.jsonl", "--trace-from", "20", "--trace-to", "10"}, "--trace-from 20 comes after --trace-to 10"},
         {{"--headless", "--trace", "t.jsonl", "--trace-from", "10", "--trace-to", "10"}, ""},
         {{"--trace", "t.jsonl"}, "--trace needs --headless"},
+        // A window of frames with no trace to keep it in would do nothing.
+        {{"--headless", "--trace-from", "0"}, "--trace-from needs --trace"},
+        {{"--headless", "--trace-to", "50", "--trace-from", "10"}, "--trace-to needs --trace"},
+        {{"--headless", "--trace-every", "2"}, "--trace-every needs --trace"},
+        {{"--headless", "--trace-every", "2", "--trace", "t.jsonl"}, ""},
         {{"--input", "--headless"}, "--input needs a file"},
         {{"--frames", "x"}, "--frames needs a whole number"},
         {{"--frames", "10", "extra"}, "unknown option extra"},
