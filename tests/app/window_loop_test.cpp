@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <fstream>
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/running_game.hpp"
@@ -16,22 +21,40 @@ using namespace std::chrono_literals;
 using Time = std::chrono::steady_clock::time_point;
 
 // A window with no pixels, on a clock of its own: a wait for events passes its
-// whole timeout at once, and nothing else takes any time, so a loop's run of N
-// steps is a timeline the test can read.
+// whole timeout at once, unless a pointer event comes first, and nothing else
+// takes any time, but a present on a screen that paces them (`refresh` set):
+// that lasts until the first refresh a millisecond or more away, the least time
+// to draw a frame. So a loop's run of N steps is a timeline the test can read.
 class FakeScreen final : public engine::Screen {
 public:
+    struct PointerEvent {
+        std::chrono::nanoseconds at;  // since the start
+        engine::PointerState state;
+    };
+
     void waitForEvents(std::chrono::nanoseconds timeout) override {
         ++waits;
-        now += std::max(timeout, std::chrono::nanoseconds(0));
+        const Time until = now + std::max<std::chrono::nanoseconds>(timeout, 0ns);
+        const bool woken = !events.empty() && Time{} + events.front().at < until;
+        now = woken ? std::max(now, Time{} + events.front().at) : until;
+        if (stallAtWait == waits) now += stall;
+        handleEventsDue();
         if (exposeAtWait == waits) lost = true;
     }
-    void pollEvents() override {}
-    engine::PointerState samplePointer() override { return {}; }
+    void pollEvents() override { handleEventsDue(); }
+    engine::PointerState samplePointer() override {
+        ++samples;
+        return pointer;
+    }
     bool closeRequested() const override { return false; }
     bool needsRepaint() const override { return lost; }
-    bool presentWaitsForScreen() const override { return false; }
-    bool shows(const engine::DrawList& frame) const override { return last == frame; }
+    bool presentWaitsForScreen() const override { return refresh > 0ns; }
+    bool shows(const engine::DrawList& frame) const override { return !framesAlwaysNew && last == frame; }
     void present(const engine::DrawList& frame) override {
+        if (presentWaitsForScreen()) {
+            const auto drawn = now - Time{} + 1ms;
+            now = Time{} + (drawn / refresh + 1) * refresh;
+        }
         presents.push_back(now);
         lost = false;
         last = frame;
@@ -42,18 +65,36 @@ public:
 
     Time now{};
     int waits = 0, exposeAtWait = -1;
+    int stallAtWait = -1;  // that wait takes `stall` longer, as a dragged window does
+    std::chrono::nanoseconds stall{};
+    std::chrono::nanoseconds refresh{};  // presents wait for the screen's refresh
+    bool framesAlwaysNew = false;        // as though every step drew something new
+    std::deque<PointerEvent> events;     // still to come, in time order
+    int samples = 0;
     std::vector<Time> presents;  // when each present came
     engine::DrawList last;
     bool lost = false;
+
+private:
+    void handleEventsDue() {
+        for (; !events.empty() && Time{} + events.front().at <= now; events.pop_front())
+            pointer = events.front().state;
+    }
+    engine::PointerState pointer;
 };
 
-// The windowed game over the fake screen, `frames` steps long, with pointer input.
+// The fake clock's time since the start.
+double seconds(Time at) { return std::chrono::duration<double>(at - Time{}).count(); }
+
+// The windowed game over the fake screen, `frames` steps long, with the pointer
+// from a script, or from the screen when there is none.
 struct LoopRun {
-    LoopRun(std::uint64_t frames, const std::string& script) {
-        writeFile(folder.path() / "input.txt", script);
+    explicit LoopRun(std::uint64_t frames, std::optional<std::string> script = std::nullopt) {
         options.frames = frames;
         options.seed = 7;
         options.saveFolder = folder.path() / "save";
+        if (!script) return;
+        writeFile(folder.path() / "input.txt", *script);
         options.input = folder.path() / "input.txt";
     }
     void run() {
@@ -64,11 +105,13 @@ struct LoopRun {
         loop.showFirstFrame();
         loop.run();
         steps = loop.framesRun();
+        room = game.world.room()->name;
     }
     TemporaryFolder folder;
     app::Options options;
     FakeScreen screen;
     std::uint64_t steps = 0;
+    std::string room;
 };
 
 TEST(WindowLoop, AStillStartScreenIsPresentedOnceAndTheLoopRestsBetweenSteps) {
@@ -96,6 +139,55 @@ TEST(WindowLoop, AWindowThatLostItsPictureGetsItAgainThoughNothingChanged) {
     r.screen.exposeAtWait = 60;
     r.run();
     EXPECT_EQ(r.screen.presents.size(), 2u);
+}
+
+// A present that waits for the screen's refresh paces the loop by itself: no
+// wait of the loop's own comes after it, and each refresh near 60 Hz counts as
+// one step, so that a step and a picture come in every refresh. A slower screen
+// gets the steps due in each of its refreshes, at sixty a second.
+TEST(WindowLoop, AScreenThatPacesItsPresentsPacesTheSteps) {
+    struct Case {
+        double hertz;
+        double stepsPerSecond;
+        bool everyStepPresented;
+    };
+    for (const Case c : {Case{60, 60, true}, Case{59.94, 59.94, true}, Case{50, 60, false}}) {
+        SCOPED_TRACE(c.hertz);
+        LoopRun r(1200, "");
+        r.screen.refresh = std::chrono::nanoseconds(std::llround(1e9 / c.hertz));
+        r.screen.framesAlwaysNew = true;
+        r.run();
+        ASSERT_EQ(r.steps, 1200u);
+        EXPECT_LE(r.screen.waits, 3) << "only while the loop falls in step with the screen";
+        EXPECT_NEAR(seconds(r.screen.now) * c.stepsPerSecond, double(r.steps), 2);
+        if (c.everyStepPresented) {
+            EXPECT_EQ(r.screen.presents.size(), r.steps);
+        }
+    }
+}
+
+// A touch on the start screen, then level 1's button, each held 50 ms, with the
+// pointer moving every 4 ms while it is down.
+std::deque<FakeScreen::PointerEvent> tapsToLevelOne() {
+    std::deque<FakeScreen::PointerEvent> events;
+    for (const auto& [at, x, y] : {std::tuple{100ms, 360, 700}, std::tuple{600ms, 145, 265}}) {
+        for (auto held = 0ms; held < 50ms; held += 4ms)
+            events.push_back({at + held, {true, double(x + held.count() / 10), double(y)}});
+        events.push_back({at + 50ms, {false, double(x), double(y)}});
+    }
+    return events;
+}
+
+TEST(WindowLoop, LivePointerInputReachesTheGameStepByStepThoughItWakesTheLoopBetween) {
+    LoopRun r(600);
+    r.screen.events = tapsToLevelOne();
+    r.screen.stallAtWait = 10;  // during the first touch: the turn after it runs several steps
+    r.screen.stall = 40ms;
+    r.run();
+    EXPECT_EQ(r.room, "rm_play");
+    EXPECT_EQ(r.screen.samples, int(r.steps)) << "one sample for each step, also in a turn of several";
+    EXPECT_GT(r.screen.waits, int(r.steps)) << "the events ended waits between steps";
+    EXPECT_NEAR(seconds(r.screen.now), 600.0 / 60, 0.02) << "and brings no step forward";
 }
 
 }  // namespace
