@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
 #include <ostream>
-#include <random>
-#include <string>
 
 #include "scan/line_rule.hpp"
-#include "tests/board/board_text.hpp"
-#include "tests/board/guarded_grid.hpp"
-#include "tests/board/random_board.hpp"
+#include "tests/support/board_text.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/cell_rule_checks.hpp"
+#include "tests/support/guarded_grid.hpp"
 
 namespace game::testing {
 namespace {
@@ -89,13 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"AnotherKindEndsALine",
                   {".......", ".......", ".......", ".......", "1112222", ".......", "......."},
                   {".......", ".......", ".......", ".......", "1111221", ".......", "......."}}),
-    [](const ::testing::TestParamInfo<ShapeCase>& shapeInfo) {
-        return std::string(shapeInfo.param.name);
-    });
+    CaseName());
 
 // On a board full of one kind every pair that fits on the board holds, so each
 // cell's count is the number of its pairs that fit: each pair once, none off the board.
-constexpr std::array<std::array<int, boardSize>, boardSize> pairsThatFit{{
+constexpr CellValues pairsThatFit{{
     {2, 3, 4, 4, 4, 3, 2},
     {3, 4, 5, 5, 5, 4, 3},
     {4, 5, 6, 6, 6, 5, 4},
@@ -105,33 +100,14 @@ constexpr std::array<std::array<int, boardSize>, boardSize> pairsThatFit{{
     {2, 3, 4, 4, 4, 3, 2},
 }};
 
-constexpr std::array<int, 4> ownCellValues{3, 0, firstSelected, secondSelected};
-
 TEST(LineRuleReach, AFullBoardCountsThePairsThatFitWhateverTheCellHolds) {
-    constexpr int kind = 3;
-    for (int r = 0; r < boardSize; ++r) {
-        for (int c = 0; c < boardSize; ++c) {
-            for (const int own : ownCellValues) {
-                GuardedGrid guarded(filledBoard(kind), kind);
-                guarded.grid[r][c] = own;
-                EXPECT_EQ(linePairs(guarded.grid, r, c, kind), pairsThatFit[r][c])
-                    << "cell (" << r << ", " << c << ") holding " << own;
-            }
-        }
-    }
+    expectOnAFullBoard(linePairs, 3, pairsThatFit);
 }
 
 // The same count with the kind only within two cells of the cell, in its row
 // and column: no other cell of the board takes part.
 TEST(LineRuleReach, OnlyCellsWithinTwoInTheRowAndColumnCount) {
-    constexpr int kind = 6;
-    for (int r = 0; r < boardSize; ++r) {
-        for (int c = 0; c < boardSize; ++c) {
-            const GuardedGrid guarded(crossBoard(r, c, 2, kind), 0);
-            EXPECT_EQ(linePairs(guarded.grid, r, c, kind), pairsThatFit[r][c])
-                << "cell (" << r << ", " << c << ")";
-        }
-    }
+    expectOnlyCellsWithinReachCount(linePairs, 2, 6, pairsThatFit);
 }
 
 // The rule in its other form: the runs of three consecutive cells of the row or
@@ -154,27 +130,7 @@ int runsOfThree(const Grid& grid, int row, int column, int kind) {
 }
 
 TEST(LineRuleRandomBoards, CountsTheRunsOfThreeThroughTheCellAndIgnoresItsContent) {
-    constexpr std::uint32_t boards = 3000;
-    for (std::uint32_t seed = 1; seed <= boards; ++seed) {
-        std::mt19937 random(seed);
-        Grid grid = randomMixedBoard(random);
-        for (int r = 0; r < boardSize; ++r) {
-            for (int c = 0; c < boardSize; ++c) {
-                for (int kind = 1; kind <= 7; ++kind) {
-                    const int expected = runsOfThree(grid, r, c, kind);
-                    const int held = grid[r][c];
-                    for (const int own : {kind, 0, firstSelected, secondSelected, held}) {
-                        grid[r][c] = own;
-                        ASSERT_EQ(linePairs(grid, r, c, kind), expected)
-                            << "seed " << seed << ", cell (" << r << ", " << c << ") holding "
-                            << own << ", kind " << kind << "\n"
-                            << textFromBoard(grid);
-                    }
-                    grid[r][c] = held;
-                }
-            }
-        }
-    }
+    expectAgreementOnRandomBoards(linePairs, runsOfThree, 3000);
 }
 
 }  // namespace

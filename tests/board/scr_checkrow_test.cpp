@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
 #include <ostream>
-#include <random>
-#include <string>
 #include <string_view>
 
 #include "board/scr_checkrow.hpp"
 #include "common/powerups.hpp"
-#include "tests/board/board_text.hpp"
-#include "tests/board/guarded_grid.hpp"
-#include "tests/board/random_board.hpp"
+#include "tests/support/board_text.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/cell_rule_checks.hpp"
+#include "tests/support/guarded_grid.hpp"
 
 namespace game::testing {
 namespace {
@@ -148,14 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"TheSelectedCellGetsTheShapeItWouldComplete",
                   {".......", ".......", ".......", ".......", ".......", ".......", "11b11.."},
                   6, 2, 1, powerBomb}),
-    [](const ::testing::TestParamInfo<ShapeCase>& shapeInfo) {
-        return std::string(shapeInfo.param.name);
-    });
+    CaseName());
 
 // On a board full of one kind every run is as long as the board allows, up to
 // three: a cross bomb where fives cross (the middle nine cells), a cross where a
 // five can be centred one way only, and a bomb in the corner blocks where none can.
-constexpr std::array<std::array<int, boardSize>, boardSize> fullBoardCodes{{
+constexpr CellValues fullBoardCodes{{
     {3, 3, 4, 4, 4, 3, 3},
     {3, 3, 4, 4, 4, 3, 3},
     {4, 4, 5, 5, 5, 4, 4},
@@ -166,30 +162,13 @@ constexpr std::array<std::array<int, boardSize>, boardSize> fullBoardCodes{{
 }};
 
 TEST(ScrCheckrowReach, AFullBoardGivesTheLongestRunsThatFitWhateverTheCellHolds) {
-    constexpr int kind = 2;
-    for (int r = 0; r < boardSize; ++r) {
-        for (int c = 0; c < boardSize; ++c) {
-            for (const int own : {kind, 0, firstSelected, secondSelected, 5}) {
-                GuardedGrid guarded(filledBoard(kind), kind);
-                guarded.grid[r][c] = own;
-                EXPECT_EQ(scr_checkrow(guarded.grid, r, c, kind), fullBoardCodes[r][c])
-                    << "cell (" << r << ", " << c << ") holding " << own;
-            }
-        }
-    }
+    expectOnAFullBoard(scr_checkrow, 2, fullBoardCodes);
 }
 
 // The same codes with the kind only within three cells of the cell, in its row
 // and column: no other cell of the board takes part.
 TEST(ScrCheckrowReach, OnlyCellsWithinThreeInTheRowAndColumnCount) {
-    constexpr int kind = 7;
-    for (int r = 0; r < boardSize; ++r) {
-        for (int c = 0; c < boardSize; ++c) {
-            const GuardedGrid guarded(crossBoard(r, c, 3, kind), 0);
-            EXPECT_EQ(scr_checkrow(guarded.grid, r, c, kind), fullBoardCodes[r][c])
-                << "cell (" << r << ", " << c << ")";
-        }
-    }
+    expectOnlyCellsWithinReachCount(scr_checkrow, 3, 7, fullBoardCodes);
 }
 
 // The rule in its runs form: the cells of the kind next to the cell in each
@@ -222,29 +201,7 @@ int codeFromRuns(const Grid& grid, int row, int column, int kind) {
 }
 
 TEST(ScrCheckrowRandomBoards, AgreesWithTheRunsFormAtEveryCellForEveryKind) {
-    constexpr std::uint32_t boards = 3000;
-    std::array<int, 6> codesSeen{};
-    for (std::uint32_t seed = 1; seed <= boards; ++seed) {
-        std::mt19937 random(seed);
-        Grid grid = randomMixedBoard(random);
-        for (int r = 0; r < boardSize; ++r) {
-            for (int c = 0; c < boardSize; ++c) {
-                for (int kind = 1; kind <= 7; ++kind) {
-                    const int expected = codeFromRuns(grid, r, c, kind);
-                    const int held = grid[r][c];
-                    for (const int own : {kind, 0, firstSelected, secondSelected, held}) {
-                        grid[r][c] = own;
-                        ASSERT_EQ(scr_checkrow(grid, r, c, kind), expected)
-                            << "seed " << seed << ", cell (" << r << ", " << c << ") holding "
-                            << own << ", kind " << kind << "\n"
-                            << textFromBoard(grid);
-                    }
-                    grid[r][c] = held;
-                    ++codesSeen[expected];
-                }
-            }
-        }
-    }
+    std::map<int, int> codesSeen = expectAgreementOnRandomBoards(scr_checkrow, codeFromRuns, 3000);
     // Without every code coming up often the comparison would prove little.
     for (int code = powerNone; code <= powerCrossBomb; ++code)
         EXPECT_GE(codesSeen[code], 200) << "code " << code;

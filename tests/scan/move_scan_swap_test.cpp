@@ -7,7 +7,7 @@
 
 #include "scan/line_rule.hpp"
 #include "scan/move_scan.hpp"
-#include "tests/board/board_text.hpp"
+#include "tests/support/board_text.hpp"
 
 namespace game::testing {
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "scan/move_scan.hpp"
-#include "tests/board/board_text.hpp"
-#include "tests/board/guarded_grid.hpp"
-#include "tests/board/random_board.hpp"
 #include "tests/scan/scan_result_printer.hpp"
+#include "tests/support/board_text.hpp"
+#include "tests/support/guarded_grid.hpp"
+#include "tests/support/random_board.hpp"
 
 namespace game::testing {
 namespace {
