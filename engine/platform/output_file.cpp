@@ -44,12 +44,6 @@ OutputFile::OutputFile(std::filesystem::path target, std::filesystem::path tempo
                        std::error_code error)
     : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd), error_(error) {}
 
-OutputFile::OutputFile(OutputFile&& other) noexcept
-    : target_(std::move(other.target_)),
-      temporary_(std::exchange(other.temporary_, {})),
-      fd_(std::exchange(other.fd_, -1)),
-      error_(other.error_) {}
-
 OutputFile::~OutputFile() { closeAndDrop(); }
 
 void OutputFile::write(std::string_view bytes) {

@@ -23,8 +23,6 @@ public:
     // for what cannot be replaced and holds nothing to keep, a device or a pipe.
     static OutputFile inPlace(std::filesystem::path target);
 
-    OutputFile(OutputFile&& other) noexcept;
-    OutputFile& operator=(OutputFile&&) = delete;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();  // drops what was written unless it was committed
