@@ -3,6 +3,7 @@
 // saving a screenshot, and the frame in which the pause overlay opens.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/sdl/png_file.hpp"
 #include "tests/platform/temporary_folder.hpp"
 #include "tests/shell/shell_steps.hpp"
+#include "tests/support/busy_cascade.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -60,6 +62,26 @@ void BM_RenderPlayFrame(benchmark::State& state) {
     for (auto _ : state) view.render(frame);
 }
 BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
+
+// Lightning as the game draws it, whole, by SDL's software renderer as the
+// window composes it: the frame with the most draws among those with lightning,
+// of one column blast (arg 0: one bolt and the stars of its units) and of the
+// busy cascade (arg 1: dozens of bolts at once).
+void BM_RenderLightningFrame(benchmark::State& state) {
+    engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);
+    const std::vector<engine::DrawList> frames =
+        state.range(0) == 0 ? game::testing::columnBlast() : game::testing::busyCascade();
+    const auto busier = [](const engine::DrawList& a, const engine::DrawList& b) {
+        const bool aLit = game::testing::lightningDraws(a) > 0, bLit = game::testing::lightningDraws(b) > 0;
+        return aLit != bLit ? bLit : a.commands().size() < b.commands().size();
+    };
+    const engine::DrawList& frame = *std::max_element(frames.begin(), frames.end(), busier);
+    view.render(frame);  // its art decoded
+    for (auto _ : state) view.render(frame);
+    state.counters["lightning_draws"] = game::testing::lightningDraws(frame);
+    state.counters["draws"] = static_cast<double>(frame.commands().size());
+}
+BENCHMARK(BM_RenderLightningFrame)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScreenshot(benchmark::State& state) {
     engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "board/unit.hpp"
 #include "common/sprites.hpp"
 #include "engine/sdl/draw_list_renderer.hpp"
 #include "engine/sdl/display.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/sprite_images.hpp"
-#include "tests/support/game_fixture.hpp"
+#include "tests/support/busy_cascade.hpp"
 
 namespace media_test {
 namespace {
@@ -45,25 +44,9 @@ struct Target {
     engine::DrawListRenderer drawer;
 };
 
-// Level 6 with lines everywhere and a power-up on every unit: blasts, lightning,
-// stars, pop-ups, falls and refills, frame after frame.
-std::vector<engine::DrawList> busyFrames() {
-    game::testing::GameFixture f(11);
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard({"1112223", "3334441", "5551112", "2223334", "4445551", "1112223", "3334445"});
-    for (game::Unit* u : f.units()) u->powerup = 1 + static_cast<int>(u->uh % 5);
-    std::vector<engine::DrawList> frames;
-    for (int n = 0; n < 90; ++n) {
-        f.runFrame();
-        frames.push_back(f.canvas);
-    }
-    return frames;
-}
-
 TEST(PartialRedraw, DrawingOnlyWhatChangedGivesTheWholeFramesPixels) {
     Target partial, whole;
-    const std::vector<engine::DrawList> frames = busyFrames();
+    const std::vector<engine::DrawList> frames = game::testing::busyCascade();
     partial.drawer.render(frames.front());
     int partialFrames = 0;
     for (std::size_t n = 1; n < frames.size(); ++n) {
