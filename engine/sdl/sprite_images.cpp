@@ -31,7 +31,7 @@ TextureHandle makeTexture(SDL_Renderer* renderer, SDL_Surface& image,
 SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
                            const std::filesystem::path& folder)
     : renderer_(renderer), sprites_(sprites), folder_(folder),
-      strips_(static_cast<size_t>(sprites.size())) {
+      strips_(static_cast<size_t>(sprites.size())), positionInAhead_(fileCount(), fileCount()) {
     for (SpriteId id = 0; id < sprites.size(); ++id) {
         const SpriteInfo& info = sprites[id];
         checkSize(checkPngFile(fileOf(id)), fileOf(id), info.imageCount * info.width, info.height);
@@ -39,26 +39,101 @@ SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
     starSize_ = checkPngFile(folder_ / starFileName);
 }
 
-SDL_Texture* SpriteImages::strip(SpriteId sprite) {
-    if (sprite < 0 || sprite >= sprites_.size()) return nullptr;
-    TextureHandle& strip = strips_[static_cast<size_t>(sprite)];
-    if (!strip) strip = decode(fileOf(sprite));
-    return strip.get();
+SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
+                           const std::filesystem::path& folder, const ArtOrder& order)
+    : SpriteImages(renderer, sprites, folder) {
+    wholeBefore_ = order.wholeBefore;
+    const auto indexOf = [this](SpriteId id) { return id == particleStar ? starIndex() : static_cast<size_t>(id); };
+    for (const SpriteId id : order.atOnce) atOnceFiles_.push_back(indexOf(id));
+    std::vector<std::size_t> ahead;
+    for (const SpriteId id : order.ahead) ahead.push_back(indexOf(id));
+    // The worker starts first, so that it decodes while this thread decodes the rest.
+    startDecoding(std::move(ahead));
+    for (const std::size_t index : atOnceFiles_) {
+        ++decodesHere_;
+        textureAt(index) = makeTexture(renderer_, *readPngFile(fileAt(index)), fileAt(index));
+    }
 }
 
-SDL_Texture* SpriteImages::star() {
-    if (!star_) star_ = decode(folder_ / starFileName);
-    return star_.get();
+SDL_Texture* SpriteImages::strip(SpriteId sprite) {
+    if (sprite < 0 || sprite >= sprites_.size()) return nullptr;
+    if (sprite == wholeBefore_ && !whole_ && decoder_) {
+        decoder_->waitForAll();
+        whole_ = true;
+    }
+    return textureFor(static_cast<size_t>(sprite));
 }
+
+SDL_Texture* SpriteImages::star() { return textureFor(starIndex()); }
 
 std::filesystem::path SpriteImages::fileOf(SpriteId sprite) const {
     return folder_ / (std::string(sprites_[sprite].name) + ".png");
 }
 
-TextureHandle SpriteImages::decode(const std::filesystem::path& file) {
-    ++decodes_;
-    const SurfaceHandle image = readPngFile(file);
-    return makeTexture(renderer_, *image, file);
+void SpriteImages::makeReadyTextures(std::chrono::steady_clock::time_point until) {
+    if (!decoder_) return;
+    while (std::chrono::steady_clock::now() < until) {
+        auto ready = decoder_->takeReady();
+        if (!ready) return;
+        const std::size_t index = aheadFiles_[ready->first];
+        textureAt(index) = makeTexture(renderer_, *ready->second, fileAt(index));
+    }
+}
+
+void SpriteImages::makeAllTextures() {
+    if (!decoder_) return;
+    decoder_->waitForAll();
+    makeReadyTextures(std::chrono::steady_clock::time_point::max());
+}
+
+void SpriteImages::remakeTextures() {
+    for (TextureHandle& strip : strips_) strip.reset();
+    star_.reset();
+    if (!decoder_) return;
+    decodesBefore_ += decoder_->decodes();
+    decoder_.reset();  // before the next one, so only one worker runs
+    std::vector<std::size_t> all = atOnceFiles_;
+    all.insert(all.end(), aheadFiles_.begin(), aheadFiles_.end());
+    startDecoding(std::move(all));
+}
+
+int SpriteImages::decodes() const {
+    return decodesHere_ + decodesBefore_ + (decoder_ ? decoder_->decodes() : 0);
+}
+
+std::filesystem::path SpriteImages::fileAt(std::size_t index) const {
+    return index == starIndex() ? folder_ / starFileName : fileOf(static_cast<SpriteId>(index));
+}
+
+TextureHandle& SpriteImages::textureAt(std::size_t index) {
+    return index == starIndex() ? star_ : strips_[index];
+}
+
+SDL_Texture* SpriteImages::textureFor(std::size_t index) {
+    TextureHandle& texture = textureAt(index);
+    if (texture) return texture.get();
+    const std::size_t position = positionInAhead_[index];
+    SurfaceHandle image;
+    if (decoder_ && position < aheadFiles_.size()) {
+        image = decoder_->take(position);
+    } else {
+        ++decodesHere_;
+        image = readPngFile(fileAt(index));
+    }
+    texture = makeTexture(renderer_, *image, fileAt(index));
+    ++madeWhileDrawing_;
+    return texture.get();
+}
+
+void SpriteImages::startDecoding(std::vector<std::size_t> files) {
+    aheadFiles_ = std::move(files);
+    positionInAhead_.assign(fileCount(), fileCount());
+    std::vector<std::filesystem::path> paths;
+    for (std::size_t n = 0; n < aheadFiles_.size(); ++n) {
+        positionInAhead_[aheadFiles_[n]] = n;
+        paths.push_back(fileAt(aheadFiles_[n]));
+    }
+    decoder_ = std::make_unique<ArtDecoder>(std::move(paths));
 }
 
 }  // namespace engine

@@ -75,7 +75,7 @@ protected:
 
     // A square window: the upright view is 450 wide in the middle, bars either side.
     std::unique_ptr<engine::WindowDisplay> open(engine::WindowSize size = {800, 800}) {
-        return std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), "test", size);
+        return std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), engine::ArtOrder{}, "test", size);
     }
 
     void push(SDL_Event event) {
@@ -119,7 +119,7 @@ TEST_F(WindowDisplayTest, PresentsTheViewScaledIntoTheMiddleOfTheWindowAndOnlyWh
 }
 
 TEST_F(WindowDisplayTest, DefaultSizeIsUprightAndFitsTheScreen) {
-    const auto display = std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), "test");
+    const auto display = std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), engine::ArtOrder{}, "test");
     int width = 0, height = 0;
     SDL_GetWindowSize(display->window(), &width, &height);
     SDL_Rect usable;
