@@ -151,10 +151,13 @@ bool WindowDisplay::compose(const DrawList& frame) {
     return SDL_SetRenderTarget(renderer_.get(), nullptr) == 0;
 }
 
-// A frame that could not be composed is not shown: the window keeps needing a
-// repaint, so the loop presents again on its next turn.
+// A frame that could not be composed is not shown: the window needs a repaint,
+// so the loop presents again on its next turn.
 void WindowDisplay::present(const DrawList& frame) {
-    if (!compose(frame)) return;
+    if (!compose(frame)) {
+        needsRepaint_ = true;
+        return;
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     // SDL's logical size maps the pointer onto the view, but letterboxes a pixel
