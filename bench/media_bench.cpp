@@ -76,7 +76,8 @@ void BM_RenderLightningFrame(benchmark::State& state) {
         return aLit != bLit ? bLit : a.commands().size() < b.commands().size();
     };
     const engine::DrawList& frame = *std::max_element(frames.begin(), frames.end(), busier);
-    view.render(frame);  // its art decoded
+    // Its art decoded and its turned copies kept, as after the first frames of a blast.
+    for (int n = 0; n < 2; ++n) view.render(frame);
     for (auto _ : state) view.render(frame);
     state.counters["lightning_draws"] = game::testing::lightningDraws(frame);
     state.counters["draws"] = static_cast<double>(frame.commands().size());

@@ -26,12 +26,23 @@ TextureHandle makeTexture(SDL_Renderer* renderer, SDL_Surface& image,
     return texture;
 }
 
+// Decoded images are RGBA32: the alpha is every fourth byte.
+bool wholeOpaque(const SDL_Surface& image) {
+    for (int y = 0; y < image.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(image.pixels) + y * image.pitch;
+        for (int x = 0; x < image.w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
                            const std::filesystem::path& folder)
     : renderer_(renderer), sprites_(sprites), folder_(folder),
-      strips_(static_cast<size_t>(sprites.size())), positionInAhead_(fileCount(), fileCount()) {
+      strips_(static_cast<size_t>(sprites.size())), opaque_(fileCount(), false),
+      positionInAhead_(fileCount(), fileCount()) {
     for (SpriteId id = 0; id < sprites.size(); ++id) {
         const SpriteInfo& info = sprites[id];
         checkSize(checkPngFile(fileOf(id)), fileOf(id), info.imageCount * info.width, info.height);
@@ -51,7 +62,7 @@ SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
     startDecoding(std::move(ahead));
     for (const std::size_t index : atOnceFiles_) {
         ++decodesHere_;
-        textureAt(index) = makeTexture(renderer_, *readPngFile(fileAt(index)), fileAt(index));
+        keep(index, readPngFile(fileAt(index)));
     }
 }
 
@@ -66,6 +77,10 @@ SDL_Texture* SpriteImages::strip(SpriteId sprite) {
 
 SDL_Texture* SpriteImages::star() { return textureFor(starIndex()); }
 
+bool SpriteImages::opaque(SpriteId sprite) const {
+    return sprite >= 0 && sprite < sprites_.size() && opaque_[static_cast<size_t>(sprite)];
+}
+
 std::filesystem::path SpriteImages::fileOf(SpriteId sprite) const {
     return folder_ / (std::string(sprites_[sprite].name) + ".png");
 }
@@ -75,8 +90,7 @@ void SpriteImages::makeReadyTextures(std::chrono::steady_clock::time_point until
     while (std::chrono::steady_clock::now() < until) {
         auto ready = decoder_->takeReady();
         if (!ready) return;
-        const std::size_t index = aheadFiles_[ready->first];
-        textureAt(index) = makeTexture(renderer_, *ready->second, fileAt(index));
+        keep(aheadFiles_[ready->first], std::move(ready->second));
     }
 }
 
@@ -120,9 +134,14 @@ SDL_Texture* SpriteImages::textureFor(std::size_t index) {
         ++decodesHere_;
         image = readPngFile(fileAt(index));
     }
-    texture = makeTexture(renderer_, *image, fileAt(index));
+    keep(index, std::move(image));
     ++madeWhileDrawing_;
     return texture.get();
+}
+
+void SpriteImages::keep(std::size_t index, SurfaceHandle image) {
+    textureAt(index) = makeTexture(renderer_, *image, fileAt(index));
+    opaque_[index] = wholeOpaque(*image);
 }
 
 void SpriteImages::startDecoding(std::vector<std::size_t> files) {

@@ -59,6 +59,8 @@ public:
     SDL_Texture* strip(SpriteId sprite);
     SDL_Texture* star();
     ImageSize starSize() const { return starSize_; }
+    // Whether every pixel of the sprite's strip is opaque, once its texture is made.
+    bool opaque(SpriteId sprite) const;
     std::filesystem::path fileOf(SpriteId sprite) const;
 
     // Makes the textures of the files decoded ahead, in the order's order, until
@@ -81,6 +83,7 @@ private:
     std::filesystem::path fileAt(std::size_t index) const;
     TextureHandle& textureAt(std::size_t index);
     SDL_Texture* textureFor(std::size_t index);
+    void keep(std::size_t index, SurfaceHandle image);
     void startDecoding(std::vector<std::size_t> files);
 
     SDL_Renderer* renderer_;
@@ -89,6 +92,7 @@ private:
     std::vector<TextureHandle> strips_;
     TextureHandle star_;
     ImageSize starSize_;
+    std::vector<bool> opaque_;  // per file
     // Files by index: the sprites' by id, then the star's.
     std::vector<std::size_t> atOnceFiles_;
     std::vector<std::size_t> aheadFiles_;       // the decoder's, in its order
