@@ -1,5 +1,6 @@
 #include "engine/sdl/art_decoder.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
@@ -71,6 +72,11 @@ void ArtDecoder::waitForAll() {
     changed_.wait(lock, [&] { return workerDone_; });
     for (const Entry& entry : entries_)
         if (entry.state == State::Failed) throw std::runtime_error(entry.failure);
+}
+
+bool ArtDecoder::emptied() const {
+    const std::lock_guard lock(mutex_);
+    return std::all_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.state == State::Taken; });
 }
 
 int ArtDecoder::decodes() const {

@@ -44,6 +44,8 @@ public:
     void waitForAll();
     // Files decoded so far, here and on the worker.
     int decodes() const;
+    // Whether every file has been taken: the worker is done and holds nothing.
+    bool emptied() const;
 
 private:
     enum class State { Waiting, Decoding, Decoded, Failed, Taken };

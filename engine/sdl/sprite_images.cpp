@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_failure.hpp"
 
@@ -53,13 +57,13 @@ SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
 SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
                            const std::filesystem::path& folder, const ArtOrder& order)
     : SpriteImages(renderer, sprites, folder) {
+    ordered_ = true;
     wholeBefore_ = order.wholeBefore;
     const auto indexOf = [this](SpriteId id) { return id == particleStar ? starIndex() : static_cast<size_t>(id); };
     for (const SpriteId id : order.atOnce) atOnceFiles_.push_back(indexOf(id));
     std::vector<std::size_t> ahead;
     for (const SpriteId id : order.ahead) ahead.push_back(indexOf(id));
-    // The worker starts first, so that it decodes while this thread decodes the rest.
-    startDecoding(std::move(ahead));
+    planDecoding(std::move(ahead));
     for (const std::size_t index : atOnceFiles_) {
         ++decodesHere_;
         keep(index, readPngFile(fileAt(index)));
@@ -68,8 +72,8 @@ SpriteImages::SpriteImages(SDL_Renderer* renderer, const SpriteTable& sprites,
 
 SDL_Texture* SpriteImages::strip(SpriteId sprite) {
     if (sprite < 0 || sprite >= sprites_.size()) return nullptr;
-    if (sprite == wholeBefore_ && !whole_ && decoder_) {
-        decoder_->waitForAll();
+    if (sprite == wholeBefore_ && !whole_ && ordered_) {
+        decoder().waitForAll();
         whole_ = true;
     }
     return textureFor(static_cast<size_t>(sprite));
@@ -86,29 +90,40 @@ std::filesystem::path SpriteImages::fileOf(SpriteId sprite) const {
 }
 
 void SpriteImages::makeReadyTextures(std::chrono::steady_clock::time_point until) {
-    if (!decoder_) return;
+    if (!ordered_ || emptied_) return;
     while (std::chrono::steady_clock::now() < until) {
-        auto ready = decoder_->takeReady();
-        if (!ready) return;
+        auto ready = decoder().takeReady();
+        if (!ready) break;
         keep(aheadFiles_[ready->first], std::move(ready->second));
     }
+    if (decoder().emptied()) letGoOfTheDecodes();
+}
+
+// The decodes' pixels are freed, but glibc keeps freed memory of a worker's
+// arena for the next allocation; none is coming, so it goes back to the system.
+void SpriteImages::letGoOfTheDecodes() {
+    emptied_ = true;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void SpriteImages::makeAllTextures() {
-    if (!decoder_) return;
-    decoder_->waitForAll();
+    if (!ordered_) return;
+    decoder().waitForAll();
     makeReadyTextures(std::chrono::steady_clock::time_point::max());
 }
 
 void SpriteImages::remakeTextures() {
     for (TextureHandle& strip : strips_) strip.reset();
     star_.reset();
-    if (!decoder_) return;
-    decodesBefore_ += decoder_->decodes();
+    if (!ordered_) return;
+    if (decoder_) decodesBefore_ += decoder_->decodes();
     decoder_.reset();  // before the next one, so only one worker runs
+    emptied_ = false;
     std::vector<std::size_t> all = atOnceFiles_;
     all.insert(all.end(), aheadFiles_.begin(), aheadFiles_.end());
-    startDecoding(std::move(all));
+    planDecoding(std::move(all));
 }
 
 int SpriteImages::decodes() const {
@@ -128,8 +143,8 @@ SDL_Texture* SpriteImages::textureFor(std::size_t index) {
     if (texture) return texture.get();
     const std::size_t position = positionInAhead_[index];
     SurfaceHandle image;
-    if (decoder_ && position < aheadFiles_.size()) {
-        image = decoder_->take(position);
+    if (ordered_ && position < aheadFiles_.size()) {
+        image = decoder().take(position);
     } else {
         ++decodesHere_;
         image = readPngFile(fileAt(index));
@@ -144,15 +159,20 @@ void SpriteImages::keep(std::size_t index, SurfaceHandle image) {
     opaque_[index] = wholeOpaque(*image);
 }
 
-void SpriteImages::startDecoding(std::vector<std::size_t> files) {
+void SpriteImages::planDecoding(std::vector<std::size_t> files) {
     aheadFiles_ = std::move(files);
     positionInAhead_.assign(fileCount(), fileCount());
-    std::vector<std::filesystem::path> paths;
-    for (std::size_t n = 0; n < aheadFiles_.size(); ++n) {
-        positionInAhead_[aheadFiles_[n]] = n;
-        paths.push_back(fileAt(aheadFiles_[n]));
+    for (std::size_t n = 0; n < aheadFiles_.size(); ++n) positionInAhead_[aheadFiles_[n]] = n;
+}
+
+// Started when first needed: after the first picture, which it would only slow.
+ArtDecoder& SpriteImages::decoder() {
+    if (!decoder_) {
+        std::vector<std::filesystem::path> paths;
+        for (const std::size_t index : aheadFiles_) paths.push_back(fileAt(index));
+        decoder_ = std::make_unique<ArtDecoder>(std::move(paths));
     }
-    decoder_ = std::make_unique<ArtDecoder>(std::move(paths));
+    return *decoder_;
 }
 
 }  // namespace engine

@@ -37,10 +37,11 @@ struct ArtOrder {
 // header is not a PNG of the size the table says, throws std::runtime_error
 // naming the file. Made without an order, a file is decoded and uploaded only
 // when it is first drawn, so a run that draws nothing decodes nothing. Made with
-// an ArtOrder, the files are decoded as it says and their textures made by
-// makeReadyTextures(), which the owner calls where no frame waits for it; a draw
-// that needs a texture not made yet makes it then, waiting for the decode of that
-// one file only. Decoded pixels are freed once their texture stands. A file that
+// an ArtOrder, the files are decoded as it says (the worker starts with the
+// first call that needs it, so it takes nothing from the first picture) and
+// their textures made by makeReadyTextures(), which the owner calls where no
+// frame waits for it; a draw that needs a texture not made yet makes it then,
+// waiting for the decode of that one file only. Decoded pixels are freed once their texture stands. A file that
 // passes the check and then fails to decode throws, naming it, where its texture
 // is made or where the order's wholeBefore is first drawn.
 //
@@ -84,7 +85,9 @@ private:
     TextureHandle& textureAt(std::size_t index);
     SDL_Texture* textureFor(std::size_t index);
     void keep(std::size_t index, SurfaceHandle image);
-    void startDecoding(std::vector<std::size_t> files);
+    void planDecoding(std::vector<std::size_t> files);
+    ArtDecoder& decoder();
+    void letGoOfTheDecodes();
 
     SDL_Renderer* renderer_;
     SpriteTable sprites_;
@@ -97,7 +100,9 @@ private:
     std::vector<std::size_t> atOnceFiles_;
     std::vector<std::size_t> aheadFiles_;       // the decoder's, in its order
     std::vector<std::size_t> positionInAhead_;  // per file; fileCount() when not ahead
-    std::unique_ptr<ArtDecoder> decoder_;        // none without an order
+    bool ordered_ = false;
+    std::unique_ptr<ArtDecoder> decoder_;  // once the first call needs it
+    bool emptied_ = false;                 // every file of the decoder taken
     SpriteId wholeBefore_ = noSprite;
     bool whole_ = false;
     int decodesHere_ = 0;

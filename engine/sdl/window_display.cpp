@@ -44,15 +44,19 @@ TextureHandle makeView(SDL_Renderer* renderer) {
     return view;
 }
 
+// The window is shown as soon as its renderer stands, so that it maps while the
+// first art decodes.
 RendererHandle makeRenderer(SDL_Window* window, RendererKind kind) {
     RendererHandle renderer = makeWindowRenderer(window, kind);
     if (!renderer) throwSdlFailure("cannot draw into the window");
     if (SDL_RenderSetLogicalSize(renderer.get(), viewWidth, viewHeight) != 0)
         throwSdlFailure("cannot fit the view to the window");
+    SDL_ShowWindow(window);
     return renderer;
 }
 
-// Making a texture of the largest image takes about this long: no later before a step.
+// Textures are made no later than this before a step: the largest image (720x1280)
+// took under a millisecond here, and a slower machine gets room to spare.
 constexpr auto textureRoom = std::chrono::milliseconds(3);
 
 bool losesItsPicture(const SDL_WindowEvent& event) {
@@ -90,9 +94,7 @@ WindowDisplay::WindowDisplay(const SpriteTable& sprites, const std::filesystem::
       images_(renderer_.get(), sprites, artFolder, order),
       drawer_(renderer_.get(), images_),
       view_(makeView(renderer_.get())),
-      presentWaitsForScreen_(engine::presentWaitsForScreen(renderer_.get())) {
-    SDL_ShowWindow(window_.get());
-}
+      presentWaitsForScreen_(engine::presentWaitsForScreen(renderer_.get())) {}
 
 bool WindowDisplay::seenOnAScreen() const {
     const char* driver = SDL_GetCurrentVideoDriver();
