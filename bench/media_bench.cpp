@@ -1,6 +1,7 @@
 // The cost of the game's art: decoding its files, checking it at start-up,
 // drawing a first frame of play (which decodes what it draws) and later ones,
-// saving a screenshot, and the frame in which the pause overlay opens.
+// lightning frames drawn whole and composed as the window does, saving a
+// screenshot, and the frame in which the pause overlay opens.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "app/screen_pictures.hpp"
 #include "common/sprites.hpp"
+#include "engine/sdl/draw_list_renderer.hpp"
 #include "engine/sdl/headless_display.hpp"
 #include "engine/sdl/offscreen_view.hpp"
 #include "shell/obj_buttomplay.hpp"
@@ -83,6 +85,30 @@ void BM_RenderLightningFrame(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(frame.commands().size());
 }
 BENCHMARK(BM_RenderLightningFrame)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The column blast's 60 frames as the window composes them: each drawn again only
+// where it changed since the one before, into a texture of the view's size.
+void BM_ComposeColumnBlast(benchmark::State& state) {
+    constexpr int width = engine::viewWidth, height = engine::viewHeight;
+    const engine::SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const engine::RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    const engine::TextureHandle view{
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
+    engine::SpriteImages images(renderer.get(), game::spriteTable(), GAME_ASSET_DIR);
+    engine::DrawListRenderer drawer(renderer.get(), images);
+    const std::vector<engine::DrawList> frames = game::testing::columnBlast();
+    const auto compose = [&] {
+        SDL_SetRenderTarget(renderer.get(), view.get());
+        drawer.render(frames.front());
+        for (std::size_t n = 1; n < frames.size(); ++n)
+            if (const auto area = drawer.changedArea(frames[n - 1], frames[n])) drawer.render(frames[n], *area);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    };
+    compose();  // the art decoded
+    for (auto _ : state) compose();
+    state.counters["frames"] = static_cast<double>(frames.size());
+}
+BENCHMARK(BM_ComposeColumnBlast)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScreenshot(benchmark::State& state) {
     engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);

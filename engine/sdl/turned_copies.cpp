@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t keptFrames = 8;
+// Making a kept copy costs a little more than SDL's own copy, and a burst of stars
+// meets dozens at once: the rest wait for the frames after.
+constexpr int mostMadeInAFrame = 16;
 // A particle's star is a few dozen pixels; a bolt or a cap would take far more
 // memory kept than its turning takes time.
 constexpr int largestKept = 128;  // the most that the width and height of a copy add up to
@@ -102,7 +105,8 @@ void TurnedCopies::copy(SDL_Texture* texture, const SDL_Rect& cell, const SDL_FR
     Turned& kept = copies_[key];
     const bool metBefore = kept.lastFrame != 0;
     kept.lastFrame = frame_;
-    if (!kept.image && !(metBefore && make(kept, texture, cell, target, angle, centre, flip))) {
+    const bool makes = !kept.image && metBefore && madeThisFrame_ < mostMadeInAFrame;
+    if (!kept.image && !(makes && make(kept, texture, cell, target, angle, centre, flip))) {
         SDL_RenderCopyExF(renderer_, texture, &cell, &target, angle, &centre, flip);
         return;
     }
@@ -136,12 +140,14 @@ bool TurnedCopies::make(Turned& kept, SDL_Texture* texture, const SDL_Rect& cell
     if (SDL_RenderCopyExF(renderer_, texture, &cell, &at, angle, &centre, flip) != 0) return false;
     SDL_SetTextureBlendMode(image.get(), SDL_BLENDMODE_BLEND);
     kept = {std::move(image), -box.x, -box.y, kept.lastFrame};
+    ++madeThisFrame_;
     return true;
 }
 
 void TurnedCopies::endFrame() {
     std::erase_if(copies_, [this](const auto& each) { return each.second.lastFrame + keptFrames < frame_; });
     ++frame_;
+    madeThisFrame_ = 0;
 }
 
 }  // namespace engine

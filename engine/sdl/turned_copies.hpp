@@ -17,7 +17,8 @@ namespace engine {
 // SDL into a texture of its own, unblended, and from then on that texture is
 // blended in its place, with the colour and alpha of each draw: the pixels are
 // those SDL's own turning gives, and tests compare them on real frames. Copies
-// not drawn for a few frames are let go, and large ones are never kept.
+// not drawn for a few frames are let go, large ones are never kept, and a frame
+// makes only a few, so that a burst of new ones costs no frame much.
 //
 // Only a copy whose cell SDL scales or cuts out of its texture is kept, as it is
 // then turned from an unblended copy of the cell, as here; other copies go to SDL.
@@ -55,6 +56,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Turned, KeyHash> copies_;
     std::uint64_t frame_ = 1;
+    int madeThisFrame_ = 0;
 };
 
 }  // namespace engine

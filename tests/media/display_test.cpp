@@ -199,12 +199,14 @@ testing::AssertionResult fillsExactly(const SDL_Surface& window, const SDL_Rect&
     for (int x = 0; x < window.w; ++x) {
         const bool inside = x >= box.x && x < box.x + box.w;
         if (!looksLike(pixelAt(window, x, window.h / 2), inside ? white : bg))
-            return testing::AssertionFailure() << "column " << x << " of " << window.w << (inside ? " shows no view" : " shows the view");
+            return testing::AssertionFailure() << "column " << x << " of " << window.w
+                                               << (inside ? " shows no view" : " shows the view");
     }
     for (int y = 0; y < window.h; ++y) {
         const bool inside = y >= box.y && y < box.y + box.h;
         if (!looksLike(pixelAt(window, window.w / 2, y), inside ? white : bg))
-            return testing::AssertionFailure() << "row " << y << " of " << window.h << (inside ? " shows no view" : " shows the view");
+            return testing::AssertionFailure() << "row " << y << " of " << window.h
+                                               << (inside ? " shows no view" : " shows the view");
     }
     return testing::AssertionSuccess();
 }
@@ -324,7 +326,8 @@ TEST_F(WindowDisplayTest, AFrameThatCouldNotBeComposedIsDrawnWholeNextTime) {
     display->present(moved);
     const SDL_Surface& window = windowPixels(*display);
     EXPECT_TRUE(looksLike(pixelAt(window, 600 * 450 / 720 + 3, 1200 * 800 / 1280), blue));
-    EXPECT_TRUE(looksLike(pixelAt(window, 100 * 450 / 720 + 3, 100 * 800 / 1280), bg)) << "the frame before shows through";
+    EXPECT_TRUE(looksLike(pixelAt(window, 100 * 450 / 720 + 3, 100 * 800 / 1280), bg))
+        << "the frame before shows through";
 }
 
 }  // namespace

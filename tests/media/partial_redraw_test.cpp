@@ -49,9 +49,12 @@ TEST(PartialRedraw, TheSameFrameChangesNothingAndAMovedDrawChangesWhereItWasAndI
 TEST(PartialRedraw, ADrawGoneFromTheMiddleChangesOnlyWhereItWas) {
     const ViewTarget t;
     engine::DrawList before, after;
-    for (engine::DrawList* list : {&before, &after}) list->drawSprite(game::spr_red, 0, 100, 100, 1, 1, 0, engine::white, 1);
-    before.drawSprite(game::spr_green, 0, 360, 640, 1, 1, 0, engine::white, 1);
-    for (engine::DrawList* list : {&before, &after}) list->drawSprite(game::spr_blue, 0, 600, 1100, 1, 1, 0, engine::white, 1);
+    const auto unit = [](engine::DrawList& list, engine::SpriteId sprite, double x, double y) {
+        list.drawSprite(sprite, 0, x, y, 1, 1, 0, engine::white, 1);
+    };
+    for (engine::DrawList* list : {&before, &after}) unit(*list, game::spr_red, 100, 100);
+    unit(before, game::spr_green, 360, 640);
+    for (engine::DrawList* list : {&before, &after}) unit(*list, game::spr_blue, 600, 1100);
     const auto area = t.drawer.changedArea(before, after);
     ASSERT_TRUE(area);
     EXPECT_LT(area->left, 360 - 45);

@@ -297,7 +297,8 @@ class PngWriteFailure : public testing::TestWithParam<WriteFailure> {};
 TEST_P(PngWriteFailure, NamesTheFileAndTheSystemsReason) {
     const TemporaryFolder folder;
     const std::filesystem::path file = GetParam().place(folder.path());
-    const std::string message = failureOf([&] { engine::writePngFile(*paintedSurface(SDL_PIXELFORMAT_ARGB8888), file); });
+    const engine::SurfaceHandle image = paintedSurface(SDL_PIXELFORMAT_ARGB8888);
+    const std::string message = failureOf([&] { engine::writePngFile(*image, file); });
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
 }
