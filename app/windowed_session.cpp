@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/art_order.hpp"
 #include "app/running_game.hpp"
 #include "app/window_loop.hpp"
 #include "common/sounds.hpp"
@@ -34,7 +35,7 @@ struct SoundAttachment {
 }  // namespace
 
 int runWindowed(const Options& o, const std::filesystem::path& assets) {
-    engine::WindowDisplay display(spriteTable(), assets, "Match Three");
+    engine::WindowDisplay display(spriteTable(), assets, artOrder(), "Match Three");
     if (!display.seenOnAScreen())
         throw std::runtime_error("no display to show the window on (is DISPLAY or WAYLAND_DISPLAY set?); "
                                  "--headless runs the game without one");

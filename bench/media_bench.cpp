@@ -1,13 +1,16 @@
 // The cost of the game's art: decoding its files, checking it at start-up,
 // drawing a first frame of play (which decodes what it draws) and later ones,
-// saving a screenshot, and the frame in which the pause overlay opens.
+// lightning frames drawn whole and composed as the window does, saving a
+// screenshot, and the frame in which the pause overlay opens.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "app/screen_pictures.hpp"
 #include "common/sprites.hpp"
+#include "engine/sdl/draw_list_renderer.hpp"
 #include "engine/sdl/headless_display.hpp"
 #include "engine/sdl/offscreen_view.hpp"
 #include "shell/obj_buttomplay.hpp"
@@ -15,6 +18,7 @@
 #include "engine/sdl/png_file.hpp"
 #include "tests/platform/temporary_folder.hpp"
 #include "tests/shell/shell_steps.hpp"
+#include "tests/support/busy_cascade.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace {
@@ -60,6 +64,51 @@ void BM_RenderPlayFrame(benchmark::State& state) {
     for (auto _ : state) view.render(frame);
 }
 BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
+
+// Lightning as the game draws it, whole, by SDL's software renderer as the
+// window composes it: the frame with the most draws among those with lightning,
+// of one column blast (arg 0: one bolt and the stars of its units) and of the
+// busy cascade (arg 1: dozens of bolts at once).
+void BM_RenderLightningFrame(benchmark::State& state) {
+    engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);
+    const std::vector<engine::DrawList> frames =
+        state.range(0) == 0 ? game::testing::columnBlast() : game::testing::busyCascade();
+    const auto busier = [](const engine::DrawList& a, const engine::DrawList& b) {
+        const bool aLit = game::testing::lightningDraws(a) > 0, bLit = game::testing::lightningDraws(b) > 0;
+        return aLit != bLit ? bLit : a.commands().size() < b.commands().size();
+    };
+    const engine::DrawList& frame = *std::max_element(frames.begin(), frames.end(), busier);
+    // Its art decoded and its turned copies kept, as after the first frames of a blast.
+    for (int n = 0; n < 2; ++n) view.render(frame);
+    for (auto _ : state) view.render(frame);
+    state.counters["lightning_draws"] = game::testing::lightningDraws(frame);
+    state.counters["draws"] = static_cast<double>(frame.commands().size());
+}
+BENCHMARK(BM_RenderLightningFrame)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The column blast's 60 frames as the window composes them: each drawn again only
+// where it changed since the one before, into a texture of the view's size.
+void BM_ComposeColumnBlast(benchmark::State& state) {
+    constexpr int width = engine::viewWidth, height = engine::viewHeight;
+    const engine::SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const engine::RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    const engine::TextureHandle view{
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
+    engine::SpriteImages images(renderer.get(), game::spriteTable(), GAME_ASSET_DIR);
+    engine::DrawListRenderer drawer(renderer.get(), images);
+    const std::vector<engine::DrawList> frames = game::testing::columnBlast();
+    const auto compose = [&] {
+        SDL_SetRenderTarget(renderer.get(), view.get());
+        drawer.render(frames.front());
+        for (std::size_t n = 1; n < frames.size(); ++n)
+            if (const auto area = drawer.changedArea(frames[n - 1], frames[n])) drawer.render(frames[n], *area);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    };
+    compose();  // the art decoded
+    for (auto _ : state) compose();
+    state.counters["frames"] = static_cast<double>(frames.size());
+}
+BENCHMARK(BM_ComposeColumnBlast)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScreenshot(benchmark::State& state) {
     engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);

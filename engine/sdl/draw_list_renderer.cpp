@@ -52,20 +52,21 @@ Landing landingOf(const Cell& cell, const Placement& at) {
             {static_cast<float>(cx), static_cast<float>(cy)}};
 }
 
-void copy(SDL_Renderer* renderer, SDL_Texture* texture, const Cell& cell, const Placement& at,
-          const Look& look) {
+// The copy SDL is asked for, the draw's colour and alpha set on the texture;
+// nothing for a draw that shows nothing.
+std::optional<PreparedCopy> prepare(SDL_Texture* texture, const Cell& cell, const Placement& at, const Look& look) {
     const auto alpha = alphaByte(look.alpha);
-    if (!alpha || at.xscale == 0 || at.yscale == 0) return;
+    if (!alpha || at.xscale == 0 || at.yscale == 0) return std::nullopt;
     const Landing landing = landingOf(cell, at);
-    const int flip =
-        (at.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    const auto flip = static_cast<SDL_RendererFlip>((at.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (at.yscale < 0 ? SDL_FLIP_VERTICAL : 0));
     SDL_SetTextureColorMod(texture, static_cast<std::uint8_t>(look.colour & 0xFF),
                            static_cast<std::uint8_t>((look.colour >> 8) & 0xFF),
                            static_cast<std::uint8_t>((look.colour >> 16) & 0xFF));
     SDL_SetTextureAlphaMod(texture, *alpha);
+    const bool straight = *alpha == 255 && look.colour == white && at.xscale == 1 && at.yscale == 1 && at.angle == 0;
     // SDL turns clockwise; the game's angles turn counter-clockwise on screen.
-    SDL_RenderCopyExF(renderer, texture, &cell.source, &landing.target, -at.angle, &landing.centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    return PreparedCopy{cell.source, landing.target, landing.centre, -at.angle, flip, straight};
 }
 
 // Rounding to pixels, and filtering, reach a little past a cell.
@@ -134,23 +135,24 @@ std::optional<Cell> partCell(const SpriteInfo& info, int image, const SpritePart
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteImages& images)
-    : renderer_(renderer), images_(images) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteImages& images, Copying copying)
+    : renderer_(renderer), images_(images), copying_(copying), turned_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void DrawListRenderer::render(const DrawList& list) const {
+void DrawListRenderer::render(const DrawList& list) {
     const SDL_Color c = backgroundColour;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     for (const DrawCommand& command : list.commands())
         std::visit([this](const auto& each) { draw(each); }, command);
+    turned_.endFrame();
 }
 
 // Clearing ignores the clip rectangle, so the area is filled instead; draws that
 // cannot reach it are left out, for the software renderer turns every image it
 // copies before clipping it.
-void DrawListRenderer::render(const DrawList& list, const Box& changed) const {
+void DrawListRenderer::render(const DrawList& list, const Box& changed) {
     const Box area = redrawnArea(list, changed);
     const SDL_Rect clip{static_cast<int>(std::floor(area.left)), static_cast<int>(std::floor(area.top)),
                         static_cast<int>(std::ceil(area.right) - std::floor(area.left)),
@@ -162,6 +164,7 @@ void DrawListRenderer::render(const DrawList& list, const Box& changed) const {
     for (const DrawCommand& command : list.commands())
         if (meets(extentOf(command).box, area)) std::visit([this](const auto& each) { draw(each); }, command);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    turned_.endFrame();
 }
 
 // The changed area grown until no scaled draw crosses its edge, so that every
@@ -184,10 +187,20 @@ Box DrawListRenderer::redrawnArea(const DrawList& list, const Box& changed) cons
 std::optional<Box> DrawListRenderer::changedArea(const DrawList& before, const DrawList& after) const {
     const auto& old = before.commands();
     const auto& now = after.commands();
-    if (old.size() != now.size()) return wholeView;
     Box changed;
-    for (std::size_t n = 0; n < now.size(); ++n)
-        if (!(old[n] == now[n])) changed = join(changed, join(extentOf(old[n]).box, extentOf(now[n]).box));
+    if (old.size() == now.size()) {
+        for (std::size_t n = 0; n < now.size(); ++n)
+            if (!(old[n] == now[n])) changed = join(changed, join(extentOf(old[n]).box, extentOf(now[n]).box));
+    } else {
+        // Outside the draws between the lists' common start and common end, every
+        // pixel is made by the same draws in the same order.
+        const std::size_t shorter = std::min(old.size(), now.size());
+        std::size_t start = 0, end = 0;
+        while (start < shorter && old[start] == now[start]) ++start;
+        while (end < shorter - start && old[old.size() - 1 - end] == now[now.size() - 1 - end]) ++end;
+        for (std::size_t n = start; n < old.size() - end; ++n) changed = join(changed, extentOf(old[n]).box);
+        for (std::size_t n = start; n < now.size() - end; ++n) changed = join(changed, extentOf(now[n]).box);
+    }
     if (changed.empty()) return std::nullopt;
     return changed;
 }
@@ -215,31 +228,44 @@ DrawExtent DrawListRenderer::extent(const ParticleDraw& d) const {
                         {d.x, d.y, d.size, d.size, d.angle});
 }
 
-void DrawListRenderer::draw(const SpriteDraw& d) const {
+void DrawListRenderer::draw(const SpriteDraw& d) {
     SDL_Texture* strip = images_.strip(d.sprite);
     if (!strip) return;
     const SpriteInfo& info = images_.sprites()[d.sprite];
-    copy(renderer_, strip, {imageCell(info, d.image), double(info.originX), double(info.originY)},
-         {d.x, d.y, d.xscale, d.yscale, d.angle}, {d.colour, d.alpha});
+    const auto c = prepare(strip, {imageCell(info, d.image), double(info.originX), double(info.originY)},
+                           {d.x, d.y, d.xscale, d.yscale, d.angle}, {d.colour, d.alpha});
+    if (c) copy(strip, *c, images_.opaque(d.sprite));
 }
 
 // The game tints parts only with four equal corners, so the first stands for all.
-void DrawListRenderer::draw(const SpritePartDraw& d) const {
+void DrawListRenderer::draw(const SpritePartDraw& d) {
     SDL_Texture* strip = images_.strip(d.sprite);
     if (!strip) return;
     const auto cell = partCell(images_.sprites()[d.sprite], d.image, d);
     if (!cell) return;
-    copy(renderer_, strip, *cell, {d.x, d.y, d.xscale, d.yscale, d.angle},
-         {d.corners[0], d.alpha});
+    const auto c = prepare(strip, *cell, {d.x, d.y, d.xscale, d.yscale, d.angle}, {d.corners[0], d.alpha});
+    if (c) copy(strip, *c, images_.opaque(d.sprite));
 }
 
 // The star is the runtime's only particle shape.
-void DrawListRenderer::draw(const ParticleDraw& d) const {
+void DrawListRenderer::draw(const ParticleDraw& d) {
     SDL_Texture* star = images_.star();
     int width = 0, height = 0;
     SDL_QueryTexture(star, nullptr, nullptr, &width, &height);
-    copy(renderer_, star, {{0, 0, width, height}, width / 2.0, height / 2.0},
-         {d.x, d.y, d.size, d.size, d.angle}, {d.colour, d.alpha});
+    const auto c = prepare(star, {{0, 0, width, height}, width / 2.0, height / 2.0},
+                           {d.x, d.y, d.size, d.size, d.angle}, {d.colour, d.alpha});
+    if (c) copy(star, *c, false);
+}
+
+// Opaque pixels blended at full alpha are the texture's own: copied, not blended.
+void DrawListRenderer::copy(SDL_Texture* texture, const PreparedCopy& c, bool opaque) {
+    if (copying_ == Copying::AsSdlDoes) {
+        SDL_RenderCopyExF(renderer_, texture, &c.source, &c.target, c.angle, &c.centre, c.flip);
+        return;
+    }
+    if (opaque && c.straight) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    turned_.copy(texture, c.source, c.target, c.angle, c.centre, c.flip);
+    if (opaque && c.straight) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine

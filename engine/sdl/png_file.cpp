@@ -1,8 +1,11 @@
 #include "engine/sdl/png_file.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -35,17 +38,25 @@ struct PngImage {
     PngImage& operator=(const PngImage&) = delete;
 };
 
+// Files go through C's streams, which set errno when they fail; iostreams promise no reason.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string reasonNow() { return std::strerror(errno); }
+
 std::string readWholeFile(const std::filesystem::path& file) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) failRead(file.string(), error.message());
     if (size > maxPngFileBytes)
         failRead(file.string(), "larger than " + std::to_string(maxPngFileBytes >> 20) + " MiB");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) failRead(file.string(), std::strerror(errno));
+    const FileHandle in{std::fopen(file.c_str(), "rb")};
+    if (!in) failRead(file.string(), reasonNow());
     std::string bytes(size, '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
-        failRead(file.string(), "the file ended while it was being read");
+    if (std::fread(bytes.data(), 1, size, in.get()) != size)
+        failRead(file.string(), std::ferror(in.get()) ? reasonNow() : "the file ended while it was being read");
     return bytes;
 }
 
@@ -138,6 +149,31 @@ Chunk chunkAt(std::string_view bytes, std::size_t at, const std::string& name) {
     return chunk;
 }
 
+// The colour types (0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA) and the
+// bit depths each allows; 0 fills the places a type leaves, as no depth is 0.
+struct ColourType {
+    int code;
+    std::array<int, 5> depths;
+};
+const ColourType colourTypes[] = {
+    {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}},
+};
+
+bool depthFits(int colourType, int depth) {
+    for (const ColourType& type : colourTypes)
+        if (type.code == colourType) return depth != 0 && std::ranges::find(type.depths, depth) != type.depths.end();
+    return false;
+}
+
+// Everything after the size in the image header: what the decoder would refuse.
+void checkHeaderFields(std::string_view header, const std::string& name) {
+    const int depth = static_cast<unsigned char>(header[8]), colourType = static_cast<unsigned char>(header[9]);
+    if (!depthFits(colourType, depth))
+        failRead(name, "a bit depth of " + std::to_string(depth) + " with colour type " + std::to_string(colourType));
+    if (header[10] != 0 || header[11] != 0) failRead(name, "an unknown compression or filter method");
+    if (header[12] != 0 && header[12] != 1) failRead(name, "an unknown interlace method");
+}
+
 }  // namespace
 
 ImageSize checkPngFile(const std::filesystem::path& file) {
@@ -150,8 +186,16 @@ ImageSize checkPngFile(const std::filesystem::path& file) {
     const png_uint_32 width = bigEndian(header.data, 0), height = bigEndian(header.data, 4);
     if (width == 0 || height == 0 || width > maxPngSide || height > maxPngSide)
         failRead(name, "it claims " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
-    for (Chunk chunk = header; chunk.type != "IEND"; chunk = chunkAt(bytes, at, name))
+    checkHeaderFields(header.data, name);
+    const bool needsPalette = header.data[9] == 3;
+    bool palette = false, pixels = false;
+    for (Chunk chunk = header; chunk.type != "IEND"; chunk = chunkAt(bytes, at, name)) {
+        palette = palette || chunk.type == "PLTE";
+        if (chunk.type == "IDAT" && needsPalette && !palette) failRead(name, "no palette before the pixels");
+        pixels = pixels || chunk.type == "IDAT";
         at += chunk.data.size() + 12;
+    }
+    if (!pixels) failRead(name, "no pixels (no IDAT chunk)");
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
@@ -184,11 +228,12 @@ std::string encodePng(const SDL_Surface& image) {
 
 void writePngFile(const SDL_Surface& image, const std::filesystem::path& file) {
     // Opened first, so a folder that is not there fails before the slow part.
-    std::ofstream out(file, std::ios::binary);
-    if (!out) failWrite(file.string(), std::strerror(errno));
+    FileHandle out{std::fopen(file.c_str(), "wb")};
+    if (!out) failWrite(file.string(), reasonNow());
     const std::string bytes = encode(image, file.string());
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
-        failWrite(file.string(), std::strerror(errno));
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
+        failWrite(file.string(), reasonNow());
+    if (std::fclose(out.release()) != 0) failWrite(file.string(), reasonNow());
 }
 
 }  // namespace engine

@@ -34,10 +34,12 @@ struct ImageSize {
 
 SurfaceHandle readPngFile(const std::filesystem::path& file);
 // A check of the file without decoding its pixels, cheap enough to make of all
-// the art at start-up: the signature, the image header first, every chunk
-// inside the file and matching its checksum, the end chunk last. Gives the
-// size the header names; what it passes fails to decode only when its
-// compressed pixels themselves are damaged.
+// the art at start-up: the signature; the image header first and whole (a size
+// within the limits, a bit depth its colour type allows, the one compression and
+// filter method, no or Adam7 interlacing); every chunk inside the file and
+// matching its checksum; a palette before the pixels of a palette image; pixels;
+// the end chunk last. Gives the size the header names; what it passes fails to
+// decode only when its compressed pixels themselves are damaged.
 ImageSize checkPngFile(const std::filesystem::path& file);
 // The PNG held in bytes; name says where it came from in error messages.
 SurfaceHandle decodePng(std::string_view bytes, const std::string& name);

@@ -44,13 +44,20 @@ TextureHandle makeView(SDL_Renderer* renderer) {
     return view;
 }
 
+// The window is shown as soon as its renderer stands, so that it maps while the
+// first art decodes.
 RendererHandle makeRenderer(SDL_Window* window, RendererKind kind) {
     RendererHandle renderer = makeWindowRenderer(window, kind);
     if (!renderer) throwSdlFailure("cannot draw into the window");
     if (SDL_RenderSetLogicalSize(renderer.get(), viewWidth, viewHeight) != 0)
         throwSdlFailure("cannot fit the view to the window");
+    SDL_ShowWindow(window);
     return renderer;
 }
+
+// Textures are made no later than this before a step: the largest image (720x1280)
+// took under a millisecond here, and a slower machine gets room to spare.
+constexpr auto textureRoom = std::chrono::milliseconds(3);
 
 bool losesItsPicture(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -65,6 +72,14 @@ bool losesItsPicture(const SDL_WindowEvent& event) {
 
 }  // namespace
 
+SDL_Rect letterbox(int width, int height) {
+    const double scale = std::min(double(width) / viewWidth, double(height) / viewHeight);
+    const double left = (width - viewWidth * scale) / 2, top = (height - viewHeight * scale) / 2;
+    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
+    return {x, y, static_cast<int>(std::lround(left + viewWidth * scale)) - x,
+            static_cast<int>(std::lround(top + viewHeight * scale)) - y};
+}
+
 WindowDisplay::Video::Video() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlFailure("cannot start SDL's video");
 }
@@ -72,16 +87,14 @@ WindowDisplay::Video::Video() {
 WindowDisplay::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowDisplay::WindowDisplay(const SpriteTable& sprites, const std::filesystem::path& artFolder,
-                             const char* title, std::optional<WindowSize> size)
+                             const ArtOrder& order, const char* title, std::optional<WindowSize> size)
     : rendererKind_(preferredRenderer()),
       window_(makeWindow(title, size ? *size : fittingSize(), windowFlagsFor(rendererKind_))),
       renderer_(makeRenderer(window_.get(), rendererKind_)),
-      images_(renderer_.get(), sprites, artFolder),
+      images_(renderer_.get(), sprites, artFolder, order),
       drawer_(renderer_.get(), images_),
       view_(makeView(renderer_.get())),
-      presentWaitsForScreen_(engine::presentWaitsForScreen(renderer_.get())) {
-    SDL_ShowWindow(window_.get());
-}
+      presentWaitsForScreen_(engine::presentWaitsForScreen(renderer_.get())) {}
 
 bool WindowDisplay::seenOnAScreen() const {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -89,10 +102,13 @@ bool WindowDisplay::seenOnAScreen() const {
 }
 
 void WindowDisplay::waitForEvents(std::chrono::nanoseconds timeout) {
-    const auto ms = std::chrono::round<std::chrono::milliseconds>(timeout).count();
+    const auto due = std::chrono::steady_clock::now() + timeout;
+    // The turn that comes after this wait presents nothing until its step is due.
+    images_.makeReadyTextures(due - textureRoom);
+    const auto left = std::chrono::round<std::chrono::milliseconds>(due - std::chrono::steady_clock::now()).count();
     SDL_Event event;
     // A wait that ends without an event has just looked at them all: no second look.
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<long long>(ms, 0, 1000)))) return;
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<long long>(left, 0, 1000)))) return;
     handle(event);
     pollEvents();
 }
@@ -105,43 +121,68 @@ void WindowDisplay::pollEvents() {
 void WindowDisplay::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) closeRequested_ = true;
     if (event.type == SDL_WINDOWEVENT && losesItsPicture(event.window)) needsRepaint_ = true;
-    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-        hasComposed_ = false;
-        needsRepaint_ = true;
+    if (event.type == SDL_RENDER_TARGETS_RESET) loseTheView();
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+        // The device took every texture with it: the art is made again from its files.
+        images_.remakeTextures();
+        view_ = makeView(renderer_.get());
+        loseTheView();
     }
     pointer_.handle(event);
 }
 
-void WindowDisplay::compose(const DrawList& frame) {
+void WindowDisplay::loseTheView() {
+    hasComposed_ = false;
+    needsRepaint_ = true;
+}
+
+// Whether the view holds the frame. A target that cannot be set leaves the view
+// as it was or half drawn, so it is drawn whole the next time.
+bool WindowDisplay::compose(const DrawList& frame) {
     constexpr Box whole{0, 0, double(viewWidth), double(viewHeight)};
     const std::optional<Box> changed = hasComposed_ ? drawer_.changedArea(composed_, frame) : whole;
-    if (!changed) return;
-    SDL_SetRenderTarget(renderer_.get(), view_.get());
+    if (!changed) return true;
+    hasComposed_ = false;
+    if (SDL_SetRenderTarget(renderer_.get(), view_.get()) != 0) return false;
     const bool all = changed->left <= 0 && changed->top <= 0 && changed->right >= whole.right &&
                      changed->bottom >= whole.bottom;
     if (all) drawer_.render(frame);
     else drawer_.render(frame, *changed);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
     composed_ = frame;
     hasComposed_ = true;
+    return SDL_SetRenderTarget(renderer_.get(), nullptr) == 0;
 }
 
+// A frame that could not be composed is not shown: the window needs a repaint,
+// so the loop presents again on its next turn.
 void WindowDisplay::present(const DrawList& frame) {
-    compose(frame);
+    if (!compose(frame)) {
+        needsRepaint_ = true;
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    // SDL's logical size maps the pointer onto the view, but letterboxes a pixel
+    // short of some window sizes: the view is placed by the window's own pixels.
+    SDL_RenderSetLogicalSize(renderer_.get(), 0, 0);
     const SDL_Color c = backgroundColour;  // the bars around the letterboxed view
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), view_.get(), nullptr, nullptr);
+    const SDL_Rect box = letterbox(width, height);
+    SDL_RenderCopy(renderer_.get(), view_.get(), nullptr, &box);
     SDL_RenderPresent(renderer_.get());
+    SDL_RenderSetLogicalSize(renderer_.get(), viewWidth, viewHeight);
     presented_ = frame;
     needsRepaint_ = false;
+    // A present that waited for the screen leaves the most time before the next.
+    if (presentWaitsForScreen_) images_.makeReadyTextures(std::chrono::steady_clock::now() + textureRoom);
 }
 
 SurfaceHandle WindowDisplay::picture(const DrawList& frame) {
-    compose(frame);
     SurfaceHandle pixels{
         SDL_CreateRGBSurfaceWithFormat(0, viewWidth, viewHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-    if (!pixels || SDL_SetRenderTarget(renderer_.get(), view_.get()) != 0) throwSdlFailure("cannot draw the picture");
+    if (!pixels || !compose(frame) || SDL_SetRenderTarget(renderer_.get(), view_.get()) != 0)
+        throwSdlFailure("cannot draw the picture");
     const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
                                           pixels->pitch);
     SDL_SetRenderTarget(renderer_.get(), nullptr);

@@ -17,6 +17,11 @@ struct WindowSize {
     int width = 0, height = 0;
 };
 
+// Where the view lands in a window of this many pixels: the largest box of its
+// shape, centred, its edges on the pixels nearest to where they fall, so the
+// view covers every pixel whose centre it covers and bars fill the rest.
+SDL_Rect letterbox(int width, int height);
+
 // The game in a resizable window: the view keeps its upright 9:16 shape and
 // is letterboxed inside whatever size the window has. It starts SDL's video
 // (and events) itself, so set SDL_VIDEODRIVER before making one if the
@@ -29,16 +34,23 @@ struct WindowSize {
 // Frames are composed in a texture of the view's own size, drawn again only
 // where they changed, and that texture is scaled to the window at each present:
 // a tick of the timer costs the redraw of its digits and one scaled copy.
+//
+// The art is decoded as the order says (see SpriteImages), and its textures made
+// while the loop waits for its next step, or after a present that waited for the
+// screen: so a frame seldom waits for art. A decode that fails is thrown there,
+// naming the file. When the renderer loses its textures (a device reset), the
+// art and the view are made again and the next present draws the whole frame.
 class WindowDisplay final : public Screen {
 public:
     // With no size given, the window is 9:16 and 85% of the first screen's usable height.
-    WindowDisplay(const SpriteTable& sprites, const std::filesystem::path& artFolder,
+    WindowDisplay(const SpriteTable& sprites, const std::filesystem::path& artFolder, const ArtOrder& order,
                   const char* title, std::optional<WindowSize> size = std::nullopt);
 
     // False when SDL could only find a video driver that shows no one anything
     // (its offscreen or dummy driver, as without a display).
     bool seenOnAScreen() const;
 
+    // Makes the textures of art decoded meanwhile first, while the wait leaves time.
     void waitForEvents(std::chrono::nanoseconds timeout) override;
     // The pointer's events, the window's and the request to close.
     void pollEvents() override;
@@ -57,6 +69,7 @@ public:
     void setIcon(SpriteId sprite);
 
     SDL_Window* window() const { return window_.get(); }
+    const SpriteImages& images() const { return images_; }
 
 private:
     class Video {
@@ -67,7 +80,8 @@ private:
         Video& operator=(const Video&) = delete;
     };
     void handle(const SDL_Event& event);
-    void compose(const DrawList& frame);
+    void loseTheView();
+    bool compose(const DrawList& frame);
 
     Video video_;  // first in, last out: everything below needs SDL's video
     RendererKind rendererKind_;

@@ -2,6 +2,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/window_display.hpp"
+#include "tests/media/failing_render_target.hpp"
 #include "tests/media/test_art.hpp"
 
 namespace media_test {
@@ -75,7 +79,7 @@ protected:
 
     // A square window: the upright view is 450 wide in the middle, bars either side.
     std::unique_ptr<engine::WindowDisplay> open(engine::WindowSize size = {800, 800}) {
-        return std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), "test", size);
+        return std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), engine::ArtOrder{}, "test", size);
     }
 
     void push(SDL_Event event) {
@@ -119,7 +123,7 @@ TEST_F(WindowDisplayTest, PresentsTheViewScaledIntoTheMiddleOfTheWindowAndOnlyWh
 }
 
 TEST_F(WindowDisplayTest, DefaultSizeIsUprightAndFitsTheScreen) {
-    const auto display = std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), "test");
+    const auto display = std::make_unique<engine::WindowDisplay>(testSprites(), art.path(), engine::ArtOrder{}, "test");
     int width = 0, height = 0;
     SDL_GetWindowSize(display->window(), &width, &height);
     SDL_Rect usable;
@@ -173,6 +177,157 @@ TEST_F(WindowDisplayTest, QuitEventRequestsClose) {
     push(event);
     display->pollEvents();
     EXPECT_TRUE(display->closeRequested());
+}
+
+// A frame that covers the whole view with white: the bar, stretched.
+engine::DrawList whiteView() {
+    engine::DrawList list;
+    list.drawSprite(bar, 0, 0, engine::viewHeight / 2.0, engine::viewWidth / 40.0, engine::viewHeight / 8.0, 0,
+                    engine::white, 1);
+    return list;
+}
+
+const SDL_Surface& windowPixels(const engine::WindowDisplay& display) {
+    const SDL_Surface* window = SDL_GetWindowSurface(display.window());
+    if (!window) throw std::runtime_error(SDL_GetError());
+    return *window;
+}
+
+// The columns of the window's middle row, and the rows of its middle column,
+// that the view covers: every pixel white inside the box, bar colour outside.
+testing::AssertionResult fillsExactly(const SDL_Surface& window, const SDL_Rect& box) {
+    for (int x = 0; x < window.w; ++x) {
+        const bool inside = x >= box.x && x < box.x + box.w;
+        if (!looksLike(pixelAt(window, x, window.h / 2), inside ? white : bg))
+            return testing::AssertionFailure() << "column " << x << " of " << window.w
+                                               << (inside ? " shows no view" : " shows the view");
+    }
+    for (int y = 0; y < window.h; ++y) {
+        const bool inside = y >= box.y && y < box.y + box.h;
+        if (!looksLike(pixelAt(window, window.w / 2, y), inside ? white : bg))
+            return testing::AssertionFailure() << "row " << y << " of " << window.h
+                                               << (inside ? " shows no view" : " shows the view");
+    }
+    return testing::AssertionSuccess();
+}
+
+struct Letterbox {
+    const char* name;
+    engine::WindowSize window;
+    SDL_Rect view;
+};
+
+void PrintTo(const Letterbox& c, std::ostream* out) { *out << c.name; }
+
+// SDL's own letterbox is 489 columns wide in the default 490x870 window.
+const std::vector<Letterbox> letterboxes{
+    {"DefaultWindowNearlyUpright", {490, 870}, {0, 0, 490, 870}},
+    {"Square", {800, 800}, {175, 0, 450, 800}},
+    {"BarsAboveAndBelow", {720, 1000}, {79, 0, 562, 1000}},
+    {"OnePixelTooWide", {491, 870}, {1, 0, 489, 870}},
+    {"Wide", {1000, 300}, {416, 0, 168, 300}},
+};
+
+class LetterboxTest : public WindowDisplayTest, public testing::WithParamInterface<Letterbox> {};
+
+TEST_P(LetterboxTest, TheViewFillsItsBoxToThePixelAndTheBarsTheRest) {
+    const Letterbox& c = GetParam();
+    const SDL_Rect box = engine::letterbox(c.window.width, c.window.height);
+    EXPECT_EQ(std::tie(box.x, box.y, box.w, box.h), std::tie(c.view.x, c.view.y, c.view.w, c.view.h));
+    auto display = open(c.window);
+    display->present(whiteView());
+    EXPECT_TRUE(fillsExactly(windowPixels(*display), c.view));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LetterboxTest, testing::ValuesIn(letterboxes),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(WindowDisplayTest, ThePointerMapsAsSdlMapsItAfterAPresent) {
+    auto display = open({490, 870});
+    display->present(whiteView());
+    // SDL's own letterbox: 489 wide from x 0, a view unit 0.6796875 of a pixel.
+    pushMouse(*display, SDL_MOUSEBUTTONDOWN, 245, 435);
+    display->pollEvents();
+    EXPECT_EQ(display->samplePointer(), (engine::PointerState{true, 360, 640}));
+}
+
+TEST_F(WindowDisplayTest, AnExposedWindowIsPaintedAgain) {
+    auto display = open();
+    display->present(blueBlockAt(100, 100));
+    EXPECT_FALSE(display->needsRepaint());
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    event.window.windowID = SDL_GetWindowID(display->window());
+    push(event);
+    display->pollEvents();
+    EXPECT_TRUE(display->needsRepaint());
+    display->present(blueBlockAt(100, 100));
+    EXPECT_FALSE(display->needsRepaint());
+}
+
+TEST_F(WindowDisplayTest, AResizedWindowIsPaintedAgainFilledToItsNewSize) {
+    auto display = open();
+    display->present(whiteView());
+    SDL_SetWindowSize(display->window(), 450, 800);
+    display->pollEvents();
+    EXPECT_TRUE(display->needsRepaint());
+    display->present(whiteView());
+    ASSERT_EQ(windowPixels(*display).w, 450);
+    EXPECT_TRUE(fillsExactly(windowPixels(*display), {0, 0, 450, 800}));
+}
+
+struct LostTextures {
+    const char* name;
+    Uint32 event;
+    int decodesAfter;  // of the one sprite the frame draws
+};
+
+void PrintTo(const LostTextures& c, std::ostream* out) { *out << c.name; }
+
+class LostTexturesTest : public WindowDisplayTest, public testing::WithParamInterface<LostTextures> {};
+
+// The view is drawn again whole, so the frame shows though nothing in it changed;
+// after a device reset its art is made again from the files.
+TEST_P(LostTexturesTest, TheNextPresentDrawsTheWholeFrameAgain) {
+    auto display = open({450, 800});
+    const engine::DrawList frame = blueBlockAt(300, 300);
+    display->present(frame);
+    EXPECT_EQ(display->images().decodes(), 1);
+    SDL_Event reset{};
+    reset.type = GetParam().event;
+    push(reset);
+    display->pollEvents();
+    EXPECT_TRUE(display->needsRepaint());
+    display->present(frame);
+    EXPECT_EQ(display->images().decodes(), GetParam().decodesAfter);
+    const SDL_Surface& window = windowPixels(*display);
+    EXPECT_TRUE(looksLike(pixelAt(window, 300 * 450 / 720 + 3, 300 * 800 / 1280), blue));
+    EXPECT_TRUE(looksLike(pixelAt(window, 100, 100), bg));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LostTexturesTest,
+                         testing::Values(LostTextures{"TargetsReset", SDL_RENDER_TARGETS_RESET, 1},
+                                         LostTextures{"DeviceReset", SDL_RENDER_DEVICE_RESET, 2}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A compose whose target could not be set showed nothing and left a view that
+// is not the frame's: the next present draws whole, not only what changed since.
+TEST_F(WindowDisplayTest, AFrameThatCouldNotBeComposedIsDrawnWholeNextTime) {
+    auto display = open({450, 800});
+    display->present(blueBlockAt(100, 100));
+    const engine::DrawList moved = blueBlockAt(600, 1200);
+    {
+        const FailingRenderTarget failing;
+        display->present(moved);
+    }
+    EXPECT_TRUE(display->needsRepaint()) << "the frame is not on the screen";
+    EXPECT_FALSE(display->shows(moved));
+    display->present(moved);
+    const SDL_Surface& window = windowPixels(*display);
+    EXPECT_TRUE(looksLike(pixelAt(window, 600 * 450 / 720 + 3, 1200 * 800 / 1280), blue));
+    EXPECT_TRUE(looksLike(pixelAt(window, 100 * 450 / 720 + 3, 100 * 800 / 1280), bg))
+        << "the frame before shows through";
 }
 
 }  // namespace

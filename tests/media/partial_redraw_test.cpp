@@ -1,69 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "board/unit.hpp"
 #include "common/sprites.hpp"
 #include "engine/sdl/draw_list_renderer.hpp"
 #include "engine/sdl/display.hpp"
-#include "engine/sdl/sdl_handles.hpp"
-#include "engine/sdl/sprite_images.hpp"
-#include "tests/support/game_fixture.hpp"
+#include "tests/media/view_target.hpp"
+#include "tests/support/busy_cascade.hpp"
 
 namespace media_test {
 namespace {
 
-// The game's art drawn by the software renderer into a surface of the view's
-// size, as the window composes its frames before scaling them to its own size.
-struct Target {
-    Target()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, engine::viewWidth, engine::viewHeight, 32,
-                                                 SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface.get())),
-          images(renderer.get(), game::spriteTable(), GAME_ASSET_DIR),
-          drawer(renderer.get(), images) {}
-    int pixelsApartFrom(const Target& other, int tolerance) const {
-        int apart = 0;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* a = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-            const auto* b = static_cast<const Uint8*>(other.surface->pixels) + y * other.surface->pitch;
-            for (int x = 0; x < surface->w * 4; x += 4)
-                for (int c = 0; c < 4; ++c)
-                    if (std::abs(a[x + c] - b[x + c]) > tolerance) {
-                        ++apart;
-                        break;
-                    }
-        }
-        return apart;
-    }
-    engine::SurfaceHandle surface;
-    engine::RendererHandle renderer;
-    engine::SpriteImages images;
-    engine::DrawListRenderer drawer;
-};
-
-// Level 6 with lines everywhere and a power-up on every unit: blasts, lightning,
-// stars, pop-ups, falls and refills, frame after frame.
-std::vector<engine::DrawList> busyFrames() {
-    game::testing::GameFixture f(11);
-    f.startPlay(6);
-    f.runFrames(49);
-    f.setBoard({"1112223", "3334441", "5551112", "2223334", "4445551", "1112223", "3334445"});
-    for (game::Unit* u : f.units()) u->powerup = 1 + static_cast<int>(u->uh % 5);
-    std::vector<engine::DrawList> frames;
-    for (int n = 0; n < 90; ++n) {
-        f.runFrame();
-        frames.push_back(f.canvas);
-    }
-    return frames;
-}
-
 TEST(PartialRedraw, DrawingOnlyWhatChangedGivesTheWholeFramesPixels) {
-    Target partial, whole;
-    const std::vector<engine::DrawList> frames = busyFrames();
+    ViewTarget partial, whole;
+    const std::vector<engine::DrawList> frames = game::testing::busyCascade();
     partial.drawer.render(frames.front());
     int partialFrames = 0;
     for (std::size_t n = 1; n < frames.size(); ++n) {
@@ -80,7 +32,7 @@ TEST(PartialRedraw, DrawingOnlyWhatChangedGivesTheWholeFramesPixels) {
 }
 
 TEST(PartialRedraw, TheSameFrameChangesNothingAndAMovedDrawChangesWhereItWasAndIs) {
-    const Target t;
+    const ViewTarget t;
     engine::DrawList before, after;
     before.drawSprite(game::spr_red, 0, 100, 100, 1, 1, 0, engine::white, 1);
     before.drawSprite(game::spr_blue, 0, 500, 900, 1, 1, 0, engine::white, 1);
@@ -92,6 +44,45 @@ TEST(PartialRedraw, TheSameFrameChangesNothingAndAMovedDrawChangesWhereItWasAndI
     EXPECT_LT(area->left, 500 - 45);
     EXPECT_GT(area->right, 520 + 45);
     EXPECT_GT(area->left, 150) << "the unchanged draw is left out";
+}
+
+TEST(PartialRedraw, ADrawGoneFromTheMiddleChangesOnlyWhereItWas) {
+    const ViewTarget t;
+    engine::DrawList before, after;
+    const auto unit = [](engine::DrawList& list, engine::SpriteId sprite, double x, double y) {
+        list.drawSprite(sprite, 0, x, y, 1, 1, 0, engine::white, 1);
+    };
+    for (engine::DrawList* list : {&before, &after}) unit(*list, game::spr_red, 100, 100);
+    unit(before, game::spr_green, 360, 640);
+    for (engine::DrawList* list : {&before, &after}) unit(*list, game::spr_blue, 600, 1100);
+    const auto area = t.drawer.changedArea(before, after);
+    ASSERT_TRUE(area);
+    EXPECT_LT(area->left, 360 - 45);
+    EXPECT_GT(area->right, 360 + 45);
+    EXPECT_GT(area->left, 150) << "the draws before it are left out";
+    EXPECT_LT(area->bottom, 1000) << "the draws after it are left out";
+}
+
+// The window's way, the hardest for the shortcuts: partial redraws into a
+// target texture, frame after frame, so that turned copies are kept and reused,
+// against every frame drawn whole and every copy as SDL makes it.
+TEST(ShortcutCopies, GiveThePixelsOfSdlsOwnCopiesOnLightningFrames) {
+    ViewTarget window(engine::Copying::Shortcuts, ViewTarget::Into::Texture);
+    ViewTarget plain(engine::Copying::AsSdlDoes);
+    std::vector<engine::DrawList> frames = game::testing::columnBlast();
+    const std::vector<engine::DrawList> busy = game::testing::busyCascade();
+    frames.insert(frames.end(), busy.begin() + 25, busy.begin() + 50);
+    window.render(frames.front());
+    int lightning = 0;
+    for (std::size_t n = 1; n < frames.size(); ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        const std::optional<engine::Box> area = window.drawer.changedArea(frames[n - 1], frames[n]);
+        if (area) window.render(frames[n], *area);
+        plain.render(frames[n]);
+        lightning += game::testing::lightningDraws(frames[n]) > 0 ? 1 : 0;
+        ASSERT_EQ(window.pixelsApartFrom(plain, 0), 0);
+    }
+    EXPECT_GT(lightning, 30);
 }
 
 }  // namespace

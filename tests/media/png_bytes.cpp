@@ -108,4 +108,9 @@ std::string pngFile(const PngHeader& header, std::string_view chunksBeforePixels
            pngChunk("IDAT", storedZlib(rows)) + pngChunk("IEND", "");
 }
 
+std::string pngWithDamagedPixels(std::uint32_t width, std::uint32_t height) {
+    return std::string(pngSignature) + pngHeaderChunk({width, height, 8, rgba}) +
+           pngChunk("IDAT", std::string("\x78\x01\x01\x10\x00\x10\x00", 7)) + pngChunk("IEND", "");
+}
+
 }  // namespace media_test

@@ -27,6 +27,10 @@ std::string pngHeaderChunk(const PngHeader& header);
 // chunk that claims 1,359,216,646 bytes.
 std::string pngWithAChunkLongerThanTheFile();
 
+// An RGBA file whose chunks and checksums are sound but whose pixels cannot be
+// inflated: a stored deflate block whose length and its complement disagree.
+std::string pngWithDamagedPixels(std::uint32_t width, std::uint32_t height);
+
 // A whole file: signature, header, the given chunks (PLTE, tRNS, ...), the
 // pixels and the end. pixels are the image's samples row by row as the header
 // lays them out (8 or 16 bits deep, big-endian); they are stored uncompressed

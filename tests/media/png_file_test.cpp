@@ -217,5 +217,94 @@ TEST(PngFile, WrittenFileReadsBackTheSame) {
     EXPECT_EQ(rgbaPixels(*engine::readPngFile(folder.path() / "copy.png")), rgbaPixels(*original));
 }
 
+// Headers and files whose chunks are all sound that libpng refuses to decode:
+// the start-up check must refuse them too, not leave them to fail during play.
+struct RefusedFile {
+    const char* name;
+    std::string png;
+    const char* reason;
+};
+
+void PrintTo(const RefusedFile& c, std::ostream* out) { *out << c.name; }
+
+// An 8x8 header with these bytes after its size: depth, colour type, compression,
+// filter, interlace; then stored pixels that fit an 8-bit RGBA image, and the end.
+std::string withHeaderFields(std::initializer_list<int> fields) {
+    const std::string header = bigEndian32(8) + bigEndian32(8) + byteString(fields);
+    const std::string rgbaFile = pngFile({8, 8, 8, rgba}, "", std::string(8 * 8 * 4, '\x40'));
+    const std::size_t pixels = rgbaFile.find("IDAT") - 4;
+    return std::string(pngSignature) + pngChunk("IHDR", header) + rgbaFile.substr(pixels);
+}
+
+const std::vector<RefusedFile> refusedFiles{
+    {"RgbaOfSevenBits", withHeaderFields({7, rgba, 0, 0, 0}), "bit depth of 7"},
+    {"PaletteOfSixteenBits", withHeaderFields({16, palette, 0, 0, 0}), "bit depth of 16"},
+    {"ColourTypeFive", withHeaderFields({8, 5, 0, 0, 0}), "colour type 5"},
+    {"UnknownCompression", withHeaderFields({8, rgba, 1, 0, 0}), "compression"},
+    {"UnknownFilterMethod", withHeaderFields({8, rgba, 0, 1, 0}), "filter"},
+    {"UnknownInterlace", withHeaderFields({8, rgba, 0, 0, 2}), "interlace"},
+    {"PaletteImageWithoutAPalette", pngFile({2, 2, 8, palette}, "", byteString({0, 0, 0, 0})), "palette"},
+    {"NoPixels", std::string(pngSignature) + pngHeaderChunk({8, 8, 8, rgba}) + pngChunk("IEND", ""), "IDAT"},
+};
+
+class RefusedPngFile : public testing::TestWithParam<RefusedFile> {};
+
+TEST_P(RefusedPngFile, FailsTheStartUpCheckAsItFailsToDecode) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "refused.png";
+    writeFile(file, GetParam().png);
+    EXPECT_NE(failureOf([&] { engine::readPngFile(file); }), "") << "the decoder takes it: no case";
+    const std::string message = failureOf([&] { engine::checkPngFile(file); });
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Png, RefusedPngFile, testing::ValuesIn(refusedFiles),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PngFile, TheStartUpCheckPassesEveryColourTypeDepthAndInterlacingTheDecoderTakes) {
+    const TemporaryFolder folder;
+    for (const GoodFile& good : goodFiles) {
+        // Stricter than libpng on purpose: a damaged chunk of any kind means a damaged file.
+        if (good.name == std::string("TextChunkWithABadCrc")) continue;
+        writeFile(folder.path() / "good.png", good.png);
+        EXPECT_NO_THROW(engine::checkPngFile(folder.path() / "good.png")) << good.name;
+    }
+}
+
+struct WriteFailure {
+    const char* name;
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> place;
+    const char* reason;  // the system's own words
+};
+
+void PrintTo(const WriteFailure& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<WriteFailure> writeFailures{
+    {"IntoAMissingFolder", [](const auto& folder) { return folder / "missing" / "shot.png"; },
+     "No such file or directory"},
+    {"OverAFolder",
+     [](const auto& folder) {
+         std::filesystem::create_directory(folder / "shot.png");
+         return folder / "shot.png";
+     },
+     "Is a directory"},
+    {"OntoAFullDevice", [](const auto&) { return std::filesystem::path("/dev/full"); }, "No space left on device"},
+};
+
+class PngWriteFailure : public testing::TestWithParam<WriteFailure> {};
+
+TEST_P(PngWriteFailure, NamesTheFileAndTheSystemsReason) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = GetParam().place(folder.path());
+    const engine::SurfaceHandle image = paintedSurface(SDL_PIXELFORMAT_ARGB8888);
+    const std::string message = failureOf([&] { engine::writePngFile(*image, file); });
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Png, PngWriteFailure, testing::ValuesIn(writeFailures),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace media_test

@@ -22,12 +22,7 @@ protected:
 
     // The message of the error that loading throws, or "" when it loads.
     std::string loadError() const {
-        try {
-            load();
-        } catch (const std::runtime_error& error) {
-            return error.what();
-        }
-        return "";
+        return failureOf([this] { load(); });
     }
 
     ArtFolder art;
@@ -60,10 +55,7 @@ TEST_F(SpriteImagesTest, DecodesAFileTheFirstTimeItIsAskedForAndNeverAgain) {
 }
 
 TEST_F(SpriteImagesTest, PixelsDamagedBehindSoundChecksumsFailAtTheirFirstDrawNamingTheFile) {
-    // A stored deflate block whose length and its complement disagree, in a chunk whose checksum holds.
-    writeFile(art.path() / "spr_bar.png",
-              std::string(pngSignature) + pngHeaderChunk({40, 8, 8, rgba}) +
-                  pngChunk("IDAT", std::string("\x78\x01\x01\x10\x00\x10\x00", 7)) + pngChunk("IEND", ""));
+    writeFile(art.path() / "spr_bar.png", pngWithDamagedPixels(40, 8));
     engine::SpriteImages images = load();
     try {
         images.strip(1);

@@ -56,6 +56,15 @@ ArtFolder::ArtFolder() : path_(makeFreshFolder()) {
 
 ArtFolder::~ArtFolder() { std::filesystem::remove_all(path_); }
 
+std::string failureOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
 SDL_Color pixelAt(const SDL_Surface& surface, int x, int y) {
     const int bytes = surface.format->BytesPerPixel;
     const auto* at = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * bytes;

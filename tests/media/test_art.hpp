@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The message of the std::runtime_error that the call throws, or "" when it throws none.
+std::string failureOf(const std::function<void()>& call);
 
 // The colour of one pixel of a surface of 24 or 32 bits.
 SDL_Color pixelAt(const SDL_Surface& surface, int x, int y);
