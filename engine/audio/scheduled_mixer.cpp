@@ -17,6 +17,7 @@ SoundBank ScheduledMixer::replaceSounds(SoundBank sounds, const SoundTable& tabl
     while (queue_.pop()) {
     }
     pendingCount_ = 0;
+    lastDue_ = {};
     started_.clear();
     lengthFrames_.clear();
     for (SoundId id = 0; id < table.size(); ++id) lengthFrames_.push_back(table[id].lengthFrames);
@@ -75,11 +76,19 @@ void ScheduledMixer::takeCommands() {
         const std::optional<Command> command = queue_.pop();
         if (!command) return;
         if (command->kind == Command::Kind::Release && dropUnmixedStart(*command)) continue;
-        // Placed ahead by the limiter's delay, so the sound comes out on its frame.
-        const std::int64_t frame =
-            clock_.frameAt(command->due + latency) - static_cast<std::int64_t>(SoundMixer::delayFrames);
-        pending_[pendingCount_++] = {*command, frame};
+        pending_[pendingCount_++] = {*command, frameOf(command->due)};
     }
+}
+
+// The commands of one step land together, though the estimate of the stream
+// moves a little from one callback to the next and a step's commands may be
+// taken by two. Each lands ahead by the limiter's delay, to come out on its frame.
+std::int64_t ScheduledMixer::frameOf(Time due) {
+    if (due != lastDue_) {
+        lastDue_ = due;
+        lastFrame_ = clock_.frameAt(due + latency) - static_cast<std::int64_t>(SoundMixer::delayFrames);
+    }
+    return lastFrame_;
 }
 
 bool ScheduledMixer::dropUnmixedStart(const Command& release) {

@@ -95,6 +95,7 @@ private:
     bool endsByItself(const Started& started, Time released) const;
     void send(const Command& command);
     void takeCommands();
+    std::int64_t frameOf(Time due);
     bool dropUnmixedStart(const Command& release);
     std::size_t playDue(std::span<std::int16_t> out);
     void apply(const Command& command);
@@ -113,6 +114,8 @@ private:
     StreamClock clock_{wavRate};
     std::array<Pending, pendingCapacity> pending_{};
     std::size_t pendingCount_ = 0;
+    Time lastDue_{};
+    std::int64_t lastFrame_ = 0;
 };
 
 }  // namespace engine

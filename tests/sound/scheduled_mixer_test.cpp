@@ -6,6 +6,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/scheduled_mixer.hpp"
@@ -88,7 +89,7 @@ protected:
             const std::size_t first = out.size() / 2;
             out.resize(out.size() + bufferFrames * 2);
             const auto when = std::chrono::nanoseconds(std::llround(static_cast<double>(first) * 1e9 / engine::wavRate));
-            mixer.mix(origin + when, std::span(out).subspan(first * 2));
+            mixer.mix(origin + when + std::exchange(wokenLate, {}), std::span(out).subspan(first * 2));
         }
     }
     std::int16_t left(std::size_t frame) const { return out[frame * 2]; }
@@ -100,6 +101,7 @@ protected:
     std::ostringstream faults;
     ScheduledMixer mixer{faults};
     std::vector<std::int16_t> out;
+    std::chrono::nanoseconds wokenLate{};  // the next callback's
 };
 
 struct Due {
@@ -140,6 +142,19 @@ TEST_P(Landing, AReleaseFadesFromTheSampleItsStepsTimeGives) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, Landing, testing::ValuesIn(dues),
                          [](const testing::TestParamInfo<Due>& p) { return std::string(p.param.name); });
+
+// The sounds of one step stay together although the callback took them in two
+// goes and its estimate of the stream moved in between.
+TEST_F(ScheduledMixerTest, TheSoundsOfOneStepLandOnOneSample) {
+    startAt(0.2, 1, beep, false);
+    play(bufferFrames);
+    wokenLate = -std::chrono::milliseconds(3);  // early: the estimate moves on
+    play(2 * bufferFrames);
+    mixer.start(2, beep, false);
+    play(heardAt(0.2) + 10);
+    EXPECT_EQ(left(heardAt(0.2) - 1), 0);
+    EXPECT_EQ(left(heardAt(0.2)), leveled(2 * 1000));
+}
 
 // The model releases a one-shot at its start's frame plus its length; a due
 // time a little early must not cut its end, and a pause before that must.
