@@ -108,9 +108,14 @@ std::size_t SoundMixer::add(Voice& voice, std::span<const std::int16_t> samples,
     const auto channels = static_cast<std::size_t>(voice.channels);
     float* sum = &sum_[at * 2];
     if (!voice.fading) {
-        for (std::size_t f = 0; f < frames; ++f) {
-            sum[f * 2] += samples[f * channels];
-            sum[f * 2 + 1] += samples[f * channels + channels - 1];
+        // Apart, so that each loop's stride is known and it runs on vectors.
+        if (channels == 1) {
+            for (std::size_t f = 0; f < frames; ++f) {
+                sum[f * 2] += samples[f];
+                sum[f * 2 + 1] += samples[f];
+            }
+        } else {
+            for (std::size_t i = 0; i < frames * 2; ++i) sum[i] += samples[i];
         }
         return frames;
     }
