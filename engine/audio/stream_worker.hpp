@@ -14,8 +14,9 @@ namespace engine {
 // stops it before the sounds it reads go away.
 class StreamWorker {
 public:
-    // A ring holds 1.5 s: a look this often keeps it nearly full.
-    static constexpr std::chrono::milliseconds poll{25};
+    // A ring holds 1.5 s: a look this often keeps it nearly full, and wakes
+    // the thread no more than it must.
+    static constexpr std::chrono::milliseconds poll{100};
 
     explicit StreamWorker(StreamReader& reader) : reader_(reader) {}
     ~StreamWorker() { stop(); }
