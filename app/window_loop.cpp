@@ -3,6 +3,11 @@
 #include <utility>
 
 namespace game::app {
+namespace {
+
+constexpr std::chrono::nanoseconds oneStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / engine::stepsPerSecond;
+
+}  // namespace
 
 WindowLoop::WindowLoop(const Options& o, engine::Screen& screen, RunningGame& game, Clock now)
     : screen_(screen),
@@ -16,7 +21,7 @@ WindowLoop::WindowLoop(const Options& o, engine::Screen& screen, RunningGame& ga
 }
 
 void WindowLoop::showFirstFrame() {
-    step();
+    step(now_());
     screen_.present(frames_.drawn());
     lastTurn_ = now_();
 }
@@ -38,7 +43,8 @@ void WindowLoop::turn() {
     const int steps = clock_.advance(now - lastTurn_, pacing_);
     lastTurn_ = now;
     stepped_ = false;
-    for (int n = 0; n < steps && !done(); ++n) step();
+    const auto lastDue = now - clock_.sinceLastStepDue();
+    for (int n = 0; n < steps && !done(); ++n) step(lastDue - (steps - 1 - n) * oneStep);
     presentIfChanged();
 }
 
@@ -52,7 +58,8 @@ void WindowLoop::rest() {
     screen_.waitForEvents(due - now_());
 }
 
-void WindowLoop::step() {
+void WindowLoop::step(std::chrono::steady_clock::time_point due) {
+    if (stepDue_) stepDue_(due);
     if (scripted_) frames_.run(1);
     else frames_.runFrame(screen_.samplePointer());
     screenshot_.afterFrame(frame_, screen_, frames_.drawn());

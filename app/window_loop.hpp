@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "app/options.hpp"
 #include "app/running_game.hpp"
@@ -22,6 +23,8 @@ namespace game::app {
 class WindowLoop {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // Told, before each step runs, when that step fell due.
+    using StepDue = std::function<void(std::chrono::steady_clock::time_point)>;
 
     WindowLoop(const Options& options, engine::Screen& screen, RunningGame& game,
                Clock now = std::chrono::steady_clock::now);
@@ -30,17 +33,19 @@ public:
     void showFirstFrame();
     // Turns until the window is closed, the game ends or the frames asked for have run.
     void run();
+    void tellStepsDue(StepDue listener) { stepDue_ = std::move(listener); }
     std::uint64_t framesRun() const { return frame_; }
 
 private:
     bool done() const;
     void turn();
     void rest();
-    void step();
+    void step(std::chrono::steady_clock::time_point due);
     void presentIfChanged();
 
     engine::Screen& screen_;
     Clock now_;
+    StepDue stepDue_;
     RunningGame& game_;
     engine::HeadlessRunner frames_;
     bool scripted_;

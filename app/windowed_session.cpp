@@ -46,7 +46,10 @@ int runWindowed(const Options& o, const std::filesystem::path& assets) {
     display.setIcon(spr_red);
     const std::unique_ptr<engine::DeviceAudio> sound = openSound(assets);
     const SoundAttachment attached{game.world.audio()};
-    if (sound) game.world.audio().setBackend(sound.get());
+    if (sound) {
+        game.world.audio().setBackend(sound.get());
+        loop.tellStepsDue([&sound](std::chrono::steady_clock::time_point due) { sound->stepDue(due); });
+    }
     loop.run();
     return 0;
 }

@@ -36,6 +36,9 @@ public:
     // From the last turn to the middle of the next step's window: the time to
     // wait for a timer-paced turn that runs one step.
     std::chrono::nanoseconds untilNextTurn() const;
+    // How long before the last turn its last step fell due; the turn's steps
+    // fell due one step apart up to then.
+    std::chrono::nanoseconds sinceLastStepDue() const { return std::chrono::nanoseconds(owed_ / stepsPerSecond); }
 
 private:
     // Time in nanoseconds times stepsPerSecond, so a step is exactly one second's

@@ -7,8 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int kOutputChannels = 2;
-constexpr Uint16 kBufferFrames = 1024;  // 23 ms: a sound starts within about two frames of its request
+constexpr int outputChannels = 2;
 
 bool deviceOpen = false;
 
@@ -26,17 +25,22 @@ private:
 
 }  // namespace
 
-DeviceAudio::DeviceAudio() { deviceOpen = true; }
+DeviceAudio::DeviceAudio(std::ostream& faults) : mixer_(faults), worker_(mixer_.reader()) {
+    deviceOpen = true;
+    mixer_.whenStreamClaimed([this] { worker_.wake(); });
+}
 
-std::unique_ptr<DeviceAudio> DeviceAudio::open() {
+std::unique_ptr<DeviceAudio> DeviceAudio::open() { return open(std::cerr); }
+
+std::unique_ptr<DeviceAudio> DeviceAudio::open(std::ostream& faults) {
     if (deviceOpen) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    std::unique_ptr<DeviceAudio> audio(new DeviceAudio());
+    std::unique_ptr<DeviceAudio> audio(new DeviceAudio(faults));
     SDL_AudioSpec wanted{};
-    wanted.freq = kWavRate;
+    wanted.freq = wavRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = kOutputChannels;
-    wanted.samples = kBufferFrames;
+    wanted.channels = outputChannels;
+    wanted.samples = bufferFrames;
     wanted.callback = &DeviceAudio::fill;
     wanted.userdata = audio.get();
     // No changes allowed: SDL converts to whatever the hardware wants, so the mixer
@@ -47,8 +51,10 @@ std::unique_ptr<DeviceAudio> DeviceAudio::open() {
     return audio;
 }
 
+// The audio thread stops first, then the worker: neither outlives the sounds.
 DeviceAudio::~DeviceAudio() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for the audio thread to stop
+    worker_.stop();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }
@@ -61,34 +67,21 @@ bool DeviceAudio::load(const SoundTable& table, const std::filesystem::path& fol
     std::vector<std::string> failures;
     SoundBank loaded = SoundBank::load(table, folder, failures);
     for (const std::string& failure : failures) problems << "sound file " << failure << '\n';
-    SoundBank old;  // freed once the lock is let go, so the audio thread never waits on it
+    worker_.stop();  // it reads the files about to be closed
+    SoundBank old;   // freed once the lock is let go, so the audio thread never waits on it
     {
         const DeviceLock lock(device_);
-        old = mixer_.replaceSounds(std::move(loaded));
+        old = mixer_.replaceSounds(std::move(loaded), table);
     }
     return failures.empty();
 }
 
-void DeviceAudio::start(int playback, SoundId sound, bool looped) {
-    const DeviceLock lock(device_);
-    mixer_.start(playback, sound, looped);
-}
-
-void DeviceAudio::release(int playback) {
-    const DeviceLock lock(device_);
-    mixer_.release(playback);
-}
-
-int DeviceAudio::busyVoices() const {
-    const DeviceLock lock(device_);
-    return mixer_.busyVoices();
-}
-
 // Runs on SDL's audio thread, which holds the device lock around it.
 void SDLCALL DeviceAudio::fill(void* self, Uint8* stream, int length) {
+    const auto now = std::chrono::steady_clock::now();
     const std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream),
                                       static_cast<std::size_t>(length) / sizeof(std::int16_t));
-    static_cast<DeviceAudio*>(self)->mixer_.mix(out);
+    static_cast<DeviceAudio*>(self)->mixer_.mix(now, out);
 }
 
 }  // namespace engine

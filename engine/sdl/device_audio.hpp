@@ -1,26 +1,35 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
 
-#include "engine/audio/sound_mixer.hpp"
+#include "engine/audio/scheduled_mixer.hpp"
+#include "engine/audio/stream_worker.hpp"
 #include "engine/sound.hpp"
 
 namespace engine {
 
 // Plays what the Audio model decides on SDL's audio device, through the game's
-// own mixer: SDL's audio thread mixes under the device lock, which start() and
-// release() take only for as long as they change a voice. Only one can be open
-// at a time: the game has one sound output, and a second would double every sound.
+// own mixer, on time: the window loop says when each step was due, and every
+// start and release lands ScheduledMixer::latency after its step's time.
+// SDL's audio thread mixes from memory only; the game thread's calls never wait
+// on it (they pass through a queue), and a worker thread reads the streamed music
+// ahead. Only one can be open at a time: the game has one sound output, and a
+// second would double every sound.
 class DeviceAudio final : public AudioBackend {
 public:
-    static constexpr int kVoices = SoundMixer::kVoices;
+    // 11.6 ms: small enough for the latency to stay short, large enough for a
+    // busy machine to fill each buffer in time.
+    static constexpr Uint16 bufferFrames = 512;
 
     // Opens the audio device; nullptr when there is none (or one is already
-    // open), and the game then runs the same model silently.
-    static std::unique_ptr<DeviceAudio> open();
+    // open), and the game then runs the same model silently. Lines about
+    // streamed files failing as they play go to `faults`.
+    static std::unique_ptr<DeviceAudio> open(std::ostream& faults);
+    static std::unique_ptr<DeviceAudio> open();  // faults on stderr
     ~DeviceAudio() override;
     DeviceAudio(const DeviceAudio&) = delete;
     DeviceAudio& operator=(const DeviceAudio&) = delete;
@@ -31,17 +40,19 @@ public:
     bool load(const SoundTable& table, const std::filesystem::path& folder);
     bool load(const SoundTable& table, const std::filesystem::path& folder, std::ostream& problems);
 
+    // The time the step about to run was due, before it runs.
+    void stepDue(std::chrono::steady_clock::time_point due) { mixer_.stepDue(due); }
     // A playback that finds every voice busy, or its sound unloaded, stays silent.
-    void start(int playback, SoundId sound, bool looped) override;
-    void release(int playback) override;  // an unknown or finished playback is ignored
-    int busyVoices() const;
+    void start(int playback, SoundId sound, bool looped) override { mixer_.start(playback, sound, looped); }
+    void release(int playback) override { mixer_.release(playback); }
 
 private:
-    DeviceAudio();
+    explicit DeviceAudio(std::ostream& faults);
     static void SDLCALL fill(void* self, Uint8* stream, int length);
 
     SDL_AudioDeviceID device_ = 0;
-    SoundMixer mixer_;
+    ScheduledMixer mixer_;
+    StreamWorker worker_;
 };
 
 }  // namespace engine

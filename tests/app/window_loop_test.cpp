@@ -102,6 +102,8 @@ struct LoopRun {
         app::WindowLoop loop(options, screen, game, [this] {
             return screen.now;
         });
+        if (stepDue) loop.tellStepsDue(stepDue);
+        if (stepDue) loop.tellStepsDue(stepDue);
         loop.showFirstFrame();
         loop.run();
         steps = loop.framesRun();
@@ -110,6 +112,7 @@ struct LoopRun {
     TemporaryFolder folder;
     app::Options options;
     FakeScreen screen;
+    app::WindowLoop::StepDue stepDue;
     std::uint64_t steps = 0;
     std::string room;
 };
@@ -188,6 +191,36 @@ TEST(WindowLoop, LivePointerInputReachesTheGameStepByStepThoughItWakesTheLoopBet
     EXPECT_EQ(r.screen.samples, int(r.steps)) << "one sample for each step, also in a turn of several";
     EXPECT_GT(r.screen.waits, int(r.steps)) << "the events ended waits between steps";
     EXPECT_NEAR(seconds(r.screen.now), 600.0 / 60, 0.02) << "and brings no step forward";
+}
+
+// The sound device places each step's sounds by the time the step fell due:
+// one step apart, told before the step runs, half a step before the turn that
+// runs it (the middle of its window); after a stall, the steps that catch up
+// are still one step apart and end where the turn's last step fell due.
+TEST(WindowLoop, TellsWhenEachStepFellDueBeforeItRuns) {
+    LoopRun r(300, "");
+    r.screen.stallAtWait = 100;
+    r.screen.stall = 1s;
+    struct Told {
+        Time due, at;
+    };
+    std::vector<Told> told;
+    r.stepDue = [&](Time due) { told.push_back({due, r.screen.now}); };
+    r.run();
+    ASSERT_EQ(told.size(), 300u);
+    const auto step = std::chrono::nanoseconds(1s) / 60;
+    int caughtUp = 0;
+    for (std::size_t i = 2; i < told.size(); ++i) {
+        const auto gap = told[i].due - told[i - 1].due;
+        if (told[i].at != told[i - 1].at) {
+            if (gap > 2 * step) continue;  // the time the stall dropped
+            EXPECT_LE(std::chrono::abs(told[i].at - told[i].due - step / 2), 2ns) << "step " << i;
+        } else {
+            ++caughtUp;
+        }
+        EXPECT_LE(std::chrono::abs(gap - step), 2ns) << "step " << i;
+    }
+    EXPECT_EQ(caughtUp, engine::FrameClock::maxStepsPerTurn - 1) << "one turn ran the stall's steps";
 }
 
 }  // namespace

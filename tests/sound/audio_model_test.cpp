@@ -9,12 +9,12 @@ namespace {
 
 using engine::SoundId;
 
-constexpr engine::SoundInfo kSounds[] = {{"blip", -1, 1}, {"pop", -1, 3}, {"tune", 5, 8}};
+constexpr engine::SoundInfo sounds[] = {{"blip", -1, 1}, {"pop", -1, 3}, {"tune", 5, 8}};
 enum : SoundId { blip, pop, tune };
 
 std::string describe(const engine::SoundEvent& e) {
-    static constexpr const char* kActions[] = {"Play ", "Loop ", "Pause "};  // by SoundAction
-    return kActions[static_cast<int>(e.action)] + std::string(kSounds[e.sound].name);
+    static constexpr const char* actions[] = {"Play ", "Loop ", "Pause "};  // by SoundAction
+    return actions[static_cast<int>(e.action)] + std::string(sounds[e.sound].name);
 }
 
 std::vector<std::string> describe(const std::vector<engine::SoundEvent>& events) {
@@ -29,7 +29,7 @@ public:
     explicit RecordingBackend(const int& frame) : frame_(frame) {}
     void start(int playback, SoundId sound, bool looped) override {
         calls.push_back("frame " + std::to_string(frame_) + ": start " + std::to_string(playback) + " " +
-                        std::string(kSounds[sound].name) + (looped ? " looped" : ""));
+                        std::string(sounds[sound].name) + (looped ? " looped" : ""));
     }
     void release(int playback) override {
         calls.push_back("frame " + std::to_string(frame_) + ": release " + std::to_string(playback));
@@ -50,7 +50,7 @@ protected:
         while (frame < target) nextFrame();
     }
 
-    engine::SoundTable table{kSounds};
+    engine::SoundTable table{sounds};
     engine::Audio audio{table};
     int frame = 0;
     RecordingBackend backend{frame};
@@ -62,11 +62,11 @@ TEST_F(AudioModel, OneShotPlaysFromItsRequestFrameThroughItsLength) {
         int requestFrame;
     };
     for (const Case c : {Case{blip, 0}, Case{pop, 0}, Case{pop, 4}, Case{tune, 2}}) {
-        SCOPED_TRACE(std::string(kSounds[c.sound].name) + " requested in frame " + std::to_string(c.requestFrame));
+        SCOPED_TRACE(std::string(sounds[c.sound].name) + " requested in frame " + std::to_string(c.requestFrame));
         engine::Audio fresh{table};
         for (int f = 0; f < c.requestFrame; ++f) fresh.beginFrame();
         fresh.play(c.sound);
-        const int length = kSounds[c.sound].lengthFrames;
+        const int length = sounds[c.sound].lengthFrames;
         for (int k = 0; k <= length; ++k) {
             EXPECT_EQ(fresh.isPlaying(c.sound), k < length) << "frame " << c.requestFrame + k;
             fresh.beginFrame();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "common/sounds.hpp"
@@ -11,18 +12,19 @@ namespace {
 
 using engine::DeviceAudio;
 
-// Runs on SDL's dummy audio driver: its thread mixes, nothing is heard. Only
-// looped playbacks are started, so no voice ends by itself while a test counts;
-// one-shots ending are the mixer's own tests.
+// Runs on SDL's dummy audio driver: its thread mixes, nothing is heard. What
+// the device plays, and when, is the scheduled mixer's own tests, on a clock
+// they drive; here the threads run as they do in the game.
 class DeviceAudioTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); }
     void SetUp() override {
-        audio = DeviceAudio::open();
+        audio = DeviceAudio::open(faults);
         ASSERT_NE(audio, nullptr) << SDL_GetError();
         ASSERT_TRUE(audio->load(game::soundTable(), ASSET_DIR));
     }
 
+    std::ostringstream faults;
     std::unique_ptr<DeviceAudio> audio;
 };
 
@@ -32,41 +34,34 @@ TEST_F(DeviceAudioTest, OnlyOneOpensAtATime) {
     EXPECT_NE(DeviceAudio::open(), nullptr);
 }
 
-TEST_F(DeviceAudioTest, MissingFilesAreNamedAndStaySilent) {
+TEST_F(DeviceAudioTest, MissingFilesAreNamed) {
     audio->start(1, game::sd_playmusic, true);
     std::ostringstream problems;
     EXPECT_FALSE(audio->load(game::soundTable(), "/nonexistent", problems));
-    EXPECT_EQ(audio->busyVoices(), 0) << "loading stops every voice";
     EXPECT_NE(problems.str().find("/nonexistent/sd_click.wav: cannot be opened"), std::string::npos);
     EXPECT_NE(problems.str().find("/nonexistent/sd_playmusic.wav: cannot be opened"), std::string::npos);
     audio->start(2, game::sd_click, true);
     audio->start(3, game::sd_playmusic, true);
-    EXPECT_EQ(audio->busyVoices(), 0);
 }
 
-TEST_F(DeviceAudioTest, ReleaseStopsOnlyItsOwnPlayback) {
-    audio->start(1, game::sd_playmusic, true);
-    audio->start(2, game::sd_levelmusic, true);
-    audio->start(3, game::sd_click, true);
-    EXPECT_EQ(audio->busyVoices(), 3);
-    audio->release(1);
-    EXPECT_EQ(audio->busyVoices(), 2);
-    audio->release(1);   // already released
-    audio->release(99);  // never started
-    EXPECT_EQ(audio->busyVoices(), 2);
-    audio->release(2);
-    audio->release(3);
-    EXPECT_EQ(audio->busyVoices(), 0);
-}
-
-TEST_F(DeviceAudioTest, ReleasedVoicesServeNewPlaybacks) {
+// The game thread's calls, SDL's audio thread and the stream worker all at
+// once, as in the game: music switched and restarted every few steps under a
+// stream of one-shots, the device closing with all of it under way.
+TEST_F(DeviceAudioTest, TheGameThreadPlaysOnWhileTheDeviceMixesAndTheMusicStreams) {
+    const game::Sound tracks[] = {game::sd_startmusic, game::sd_levelmusic, game::sd_playmusic};
+    auto due = std::chrono::steady_clock::now() - std::chrono::seconds(1);  // all of it due at once
     int playback = 1;
-    for (int i = 0; i < DeviceAudio::kVoices; ++i) audio->start(playback++, game::sd_click, true);
-    audio->start(playback++, game::sd_startmusic, true);  // no voice left: silent
-    EXPECT_EQ(audio->busyVoices(), DeviceAudio::kVoices);
-    for (int p = 1; p <= DeviceAudio::kVoices; ++p) audio->release(p);
-    for (int i = 0; i < DeviceAudio::kVoices; ++i) audio->start(playback++, game::sd_des, true);
-    EXPECT_EQ(audio->busyVoices(), DeviceAudio::kVoices);
+    for (int frame = 0; frame < 600; ++frame) {
+        audio->stepDue(due += std::chrono::microseconds(100));
+        if (frame % 7 == 0) {
+            audio->release(playback - 1);
+            audio->start(playback++, tracks[frame % 3], true);
+        }
+        audio->start(playback++, game::sd_click, false);
+        if (frame % 3 == 0) audio->release(playback - 1);
+    }
+    audio.reset();
+    EXPECT_EQ(faults.str(), "") << "no file failed";
 }
 
 }  // namespace

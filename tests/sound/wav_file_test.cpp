@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/wav_file.hpp"
+#include "tests/sound/file_harm.hpp"
 #include "tests/platform/temporary_folder.hpp"
 
 namespace {
@@ -45,8 +47,8 @@ std::string riff(const std::string& chunks) {
     return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
 }
 
-const std::vector<std::int16_t> kMono = {1, -2, 32767, -32768, 300};
-const std::string kValidMono = riff(fmt(1) + chunk("data", pcm(kMono)));
+const std::vector<std::int16_t> mono = {1, -2, 32767, -32768, 300};
+const std::string validMono = riff(fmt(1) + chunk("data", pcm(mono)));
 
 struct BadFile {
     const char* name;
@@ -54,27 +56,27 @@ struct BadFile {
     const char* problem;
 };
 
-const BadFile kBadFiles[] = {
+const BadFile badFiles[] = {
     {"Empty", "", "not a RIFF/WAVE file"},
-    {"NotRiff", "RIFX" + kValidMono.substr(4), "not a RIFF/WAVE file"},
+    {"NotRiff", "RIFX" + validMono.substr(4), "not a RIFF/WAVE file"},
     {"NotWave", "RIFF" + le(4, 4) + "AVI ", "not a RIFF/WAVE file"},
-    {"Truncated", kValidMono.substr(0, kValidMono.size() - 3), "truncated or padded: its RIFF header says 54 bytes, the file has 51"},
-    {"TrailingBytes", kValidMono + "xx", "truncated or padded"},
-    {"HugeRiffSize", "RIFF" + le(0xfffffff0u, 4) + kValidMono.substr(8), "its RIFF header says 4294967288 bytes"},
-    {"FloatSamples", riff(chunk("fmt ", fmtBody(3, 1, 44100, 32)) + chunk("data", pcm(kMono))), "not integer PCM (format tag 3)"},
+    {"Truncated", validMono.substr(0, validMono.size() - 3), "truncated or padded: its RIFF header says 54 bytes, the file has 51"},
+    {"TrailingBytes", validMono + "xx", "truncated or padded"},
+    {"HugeRiffSize", "RIFF" + le(0xfffffff0u, 4) + validMono.substr(8), "its RIFF header says 4294967288 bytes"},
+    {"FloatSamples", riff(chunk("fmt ", fmtBody(3, 1, 44100, 32)) + chunk("data", pcm(mono))), "not integer PCM (format tag 3)"},
     {"EightBit", riff(chunk("fmt ", fmtBody(1, 1, 44100, 8)) + chunk("data", "abcd")), "8-bit samples, not 16-bit"},
-    {"OtherRate", riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("data", pcm(kMono))), "22050 Hz, not 44100 Hz"},
+    {"OtherRate", riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("data", pcm(mono))), "22050 Hz, not 44100 Hz"},
     {"ThreeChannels", riff(chunk("fmt ", fmtBody(1, 3, 44100, 16)) + chunk("data", pcm({1, 2, 3}))), "3 channels, not 1 or 2"},
-    {"WrongBlockSize", riff(chunk("fmt ", fmtBody(1, 1, 44100, 16).substr(0, 12) + le(4, 2) + le(16, 2)) + chunk("data", pcm(kMono))),
+    {"WrongBlockSize", riff(chunk("fmt ", fmtBody(1, 1, 44100, 16).substr(0, 12) + le(4, 2) + le(16, 2)) + chunk("data", pcm(mono))),
      "block size or byte rate"},
-    {"ShortFmt", riff(chunk("fmt ", fmtBody(1, 1, 44100, 16).substr(0, 14)) + chunk("data", pcm(kMono))), "fmt chunk is too short (14 bytes)"},
-    {"TwoFmt", riff(fmt(1) + fmt(2) + chunk("data", pcm(kMono))), "two fmt chunks"},
+    {"ShortFmt", riff(chunk("fmt ", fmtBody(1, 1, 44100, 16).substr(0, 14)) + chunk("data", pcm(mono))), "fmt chunk is too short (14 bytes)"},
+    {"TwoFmt", riff(fmt(1) + fmt(2) + chunk("data", pcm(mono))), "two fmt chunks"},
     {"ChunkPastTheEnd", riff(fmt(1) + chunkSized("LIST", 1000, "abcd")), "its 'LIST' chunk of 1000 bytes runs past the end of the file"},
-    {"HugeDataSize", riff(fmt(1) + chunkSized("data", 0xffffffffu, pcm(kMono))), "its 'data' chunk of 4294967295 bytes runs past"},
+    {"HugeDataSize", riff(fmt(1) + chunkSized("data", 0xffffffffu, pcm(mono))), "its 'data' chunk of 4294967295 bytes runs past"},
     {"GarbledChunkId", riff(fmt(1) + chunkSized(std::string("d\x01t\xff", 4), 99, "ab")), "its 'd?t?' chunk of 99 bytes"},
     {"NoDataChunk", riff(fmt(1) + chunk("LIST", "info")), "no data chunk"},
     {"CutChunkHeader", riff(fmt(1) + "data"), "no data chunk"},
-    {"DataBeforeFmt", riff(chunk("data", pcm(kMono)) + fmt(1)), "its data chunk comes before its fmt chunk"},
+    {"DataBeforeFmt", riff(chunk("data", pcm(mono)) + fmt(1)), "its data chunk comes before its fmt chunk"},
     {"HalfAStereoFrame", riff(fmt(2) + chunk("data", pcm({1, 2, 3}))), "does not hold whole sample frames"},
     {"NoSamples", riff(fmt(1) + chunk("data", "")), "its data chunk holds no samples"},
 };
@@ -95,7 +97,7 @@ TEST_P(RefusedWav, FailsWithTheFileAndTheProblemNamed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, RefusedWav, testing::ValuesIn(kBadFiles),
+INSTANTIATE_TEST_SUITE_P(Malformed, RefusedWav, testing::ValuesIn(badFiles),
                          [](const testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
 
 TEST(WavFile, AMissingFileOrAFolderIsRefused) {
@@ -107,10 +109,10 @@ TEST(WavFile, AMissingFileOrAFolderIsRefused) {
 TEST(WavFile, SkipsUnknownAndOddSizedChunksAndReadsEveryValue) {
     const TemporaryFolder folder;
     const auto file = folder.path() / "mono.wav";
-    writeFile(file, riff(chunk("LIST", "odd") + fmt(1) + chunk("junk", "xy") + chunk("data", pcm(kMono))));
+    writeFile(file, riff(chunk("LIST", "odd") + fmt(1) + chunk("junk", "xy") + chunk("data", pcm(mono))));
     const engine::WavSamples wav = engine::readWavFile(file);
     EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.samples, kMono);
+    EXPECT_EQ(wav.samples, mono);
 }
 
 TEST(WavFile, StereoStaysInterleaved) {
@@ -140,11 +142,57 @@ TEST(WavStream, ReadsWholeFramesFromAnyFrameUpToTheEnd) {
     };
     for (const Case c : {Case{0, 4, 4}, Case{3, 4, 4}, Case{8, 4, 2}, Case{10, 4, 0}, Case{12, 4, 0}}) {
         std::vector<std::int16_t> out(c.room * 2, 7);
-        ASSERT_EQ(stream.read(c.first, out), c.frames) << "from frame " << c.first;
+        ASSERT_EQ(stream.read(c.first, out).frames, c.frames) << "from frame " << c.first;
         const auto from = samples.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(c.first, 10) * 2);
         EXPECT_TRUE(std::equal(from, from + static_cast<std::ptrdiff_t>(c.frames * 2), out.begin()))
             << "from frame " << c.first;
     }
 }
+
+// What can happen to a streamed file while it plays, and what its next read says.
+struct Harm {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> doTo;
+    engine::ReadFault fault;
+};
+const Harm harms[] = {
+    {"CutShort", [](const auto& file) { cutShort(file, 44 + 2 * 4); }, engine::ReadFault::CutShort},
+    {"WrittenOverInPlace", [](const auto& file) { writeOver(file, 44); }, engine::ReadFault::Changed},
+    {"FailsToRead", [](const auto& file) { failReads(file); }, engine::ReadFault::Failed},
+    // The open file is the old one still, whatever the path now names.
+    {"ReplacedByANewFile",
+     [](const auto& file) {
+         writeFile(file.string() + ".new", "another file");
+         std::filesystem::rename(file.string() + ".new", file);
+     },
+     engine::ReadFault::None},
+};
+
+class HarmedStream : public testing::TestWithParam<Harm> {};
+
+TEST_P(HarmedStream, SaysHowItsReadFailedAndReturnsNothingItCannotTrust) {
+    const TemporaryFolder folder;
+    const auto file = std::filesystem::canonical(folder.path()) / "track.wav";
+    std::vector<std::int16_t> samples;
+    for (std::int16_t i = 0; i < 40; ++i) samples.push_back(static_cast<std::int16_t>(i * 100 - 1000));
+    writeFile(file, riff(fmt(2) + chunk("data", pcm(samples))));
+    ageFile(file);
+    const engine::WavStream stream(file);
+    std::vector<std::int16_t> out(10 * 2);
+    ASSERT_EQ(stream.read(0, out).fault, engine::ReadFault::None);
+    GetParam().doTo(file);
+    std::fill(out.begin(), out.end(), 7);
+    const engine::FramesRead read = stream.read(4, out);
+    EXPECT_EQ(read.fault, GetParam().fault);
+    if (read.fault == engine::ReadFault::None) {
+        EXPECT_EQ(read.frames, 10u);
+        EXPECT_TRUE(std::equal(out.begin(), out.end(), samples.begin() + 8));
+    } else {
+        EXPECT_EQ(read.frames, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhilePlaying, HarmedStream, testing::ValuesIn(harms),
+                         [](const testing::TestParamInfo<Harm>& p) { return std::string(p.param.name); });
 
 }  // namespace
