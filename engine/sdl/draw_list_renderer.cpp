@@ -160,7 +160,11 @@ void DrawListRenderer::render(const DrawList& list, const Box& changed) {
     SDL_RenderSetClipRect(renderer_, &clip);
     const SDL_Color c = backgroundColour;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // The colour is opaque, so blending it gives the same pixels as writing it,
+    // at many times the cost.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawCommand& command : list.commands())
         if (meets(extentOf(command).box, area)) std::visit([this](const auto& each) { draw(each); }, command);
     SDL_RenderSetClipRect(renderer_, nullptr);
