@@ -8,7 +8,7 @@ namespace {
 // Indexed by Sound. Lengths are in frames of 1/60 s; the sound generator renders
 // every file exactly this long, so "is it playing" in the game matches what is heard.
 // The music is streamed: one track plays at a time, and held whole they would be 12 MB.
-constexpr engine::SoundInfo kSounds[] = {
+constexpr engine::SoundInfo everySound[] = {
     {"sd_des", -1, 15},
     {"sd_click", -1, 6},
     {"sd_thunderhit", -1, 30},
@@ -31,12 +31,12 @@ constexpr engine::SoundInfo kSounds[] = {
     {"sd_levelmusic", 19, 1440, true},  // 24 s
     {"sd_playmusic", 21, 1600, true},   // 26.7 s
 };
-static_assert(std::size(kSounds) == sound_count, "one entry per Sound, in its order");
+static_assert(std::size(everySound) == sound_count, "one entry per Sound, in its order");
 
 }  // namespace
 
 const engine::SoundTable& soundTable() {
-    static const engine::SoundTable table{kSounds};
+    static const engine::SoundTable table{everySound};
     return table;
 }
 

@@ -27,7 +27,7 @@ constexpr engine::SpriteInfo screen(std::string_view name) {
 }
 
 // Indexed by Sprite. Sizes are in image pixels; the view is 720x1280.
-constexpr engine::SpriteInfo kSprites[] = {
+constexpr engine::SpriteInfo everySprite[] = {
     unit("spr_green"), unit("spr_orange"), unit("spr_yellow"), unit("spr_purple"),
     unit("spr_blue"), unit("spr_red"), unit("spr_fire"),
     vanish("spr_green_vanish", 0), vanish("spr_orange_vanish", 2),
@@ -75,15 +75,15 @@ constexpr engine::SpriteInfo kSprites[] = {
     sprite("spr_play", -1, 2, 360, 120, 180, 60),
     screen("bg_start"), screen("bg_play"),
 };
-static_assert(std::size(kSprites) == sprite_count, "one entry per Sprite, in its order");
+static_assert(std::size(everySprite) == sprite_count, "one entry per Sprite, in its order");
 // A bolt picks its segments among images 0, 1, 5, 6 and 8, and its last segment is a
 // part of the same sprite; the art loader refuses a strip of any other image count.
-static_assert(kSprites[thunderbolt_sprite].imageCount >= 9, "the lightning needs nine images");
+static_assert(everySprite[thunderbolt_sprite].imageCount >= 9, "the lightning needs nine images");
 
 }  // namespace
 
 const engine::SpriteTable& spriteTable() {
-    static const engine::SpriteTable table{kSprites};
+    static const engine::SpriteTable table{everySprite};
     return table;
 }
 

@@ -55,12 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Alarms, AlarmNumberDeathTest,
                                          AlarmCase{"FarPast", INT_MAX, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-constexpr SoundInfo kSounds[] = {{"blip", -1, 1}, {"tune", 5, 8}};
+constexpr SoundInfo everySound[] = {{"blip", -1, 1}, {"tune", 5, 8}};
 constexpr SoundId tune = 1;
-const SoundTable sounds{kSounds};
-constexpr SpriteInfo kSprites[] = {{"spr_a", -1, 1, 10, 10, 0, 0, {0, 0, 10, 10}},
+const SoundTable sounds{everySound};
+constexpr SpriteInfo everySprite[] = {{"spr_a", -1, 1, 10, 10, 0, 0, {0, 0, 10, 10}},
                                    {"spr_b", 3, 4, 20, 30, 10, 15, {2, 3, 18, 27}}};
-const SpriteTable sprites{kSprites};
+const SpriteTable sprites{everySprite};
 
 // Every field a caller of the lookup relies on.
 std::string soundAt(int id) {

@@ -9,7 +9,7 @@ namespace soundgen {
 class Lowpass {  // one pole, 6 dB per octave
 public:
     explicit Lowpass(double cutoffHz) { setCutoff(cutoffHz); }
-    void setCutoff(double hz) { a_ = 1 - std::exp(-2 * std::numbers::pi * hz / kSampleRate); }
+    void setCutoff(double hz) { a_ = 1 - std::exp(-2 * std::numbers::pi * hz / sampleRate); }
     double process(double x) { return y_ += a_ * (x - y_); }
 
 private:
@@ -29,7 +29,7 @@ private:
 class Bandpass {
 public:
     Bandpass(double centreHz, double q) : damping_(1 / q) { setCentre(centreHz); }
-    void setCentre(double hz) { f_ = 2 * std::sin(std::numbers::pi * hz / kSampleRate); }
+    void setCentre(double hz) { f_ = 2 * std::sin(std::numbers::pi * hz / sampleRate); }
     double process(double x) {
         low_ += f_ * band_;
         const double high = x - low_ - damping_ * band_;

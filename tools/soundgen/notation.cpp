@@ -43,9 +43,9 @@ void checkBar(double length, int beatsPerBar, std::string_view token) {
 // Semitones of a note letter above C, with its sharp or flat; the rest of the
 // name is left in `name`.
 int pitchClass(std::string_view& name, std::string_view whole) {
-    static constexpr int kLetters[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static constexpr int letters[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (name.empty() || name[0] < 'A' || name[0] > 'G') bad("bad note name", whole);
-    int pc = kLetters[name[0] - 'A'];
+    int pc = letters[name[0] - 'A'];
     name.remove_prefix(1);
     if (name.starts_with('#') || name.starts_with('b')) {
         pc += name[0] == '#' ? 1 : -1;

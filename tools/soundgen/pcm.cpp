@@ -29,7 +29,7 @@ Pcm toPcm(const Signal& signal, double peak) {
 }
 
 void fadeOut(Signal& signal, double seconds) {
-    const int n = std::min(signal.length(), static_cast<int>(seconds * kSampleRate));
+    const int n = std::min(signal.length(), static_cast<int>(seconds * sampleRate));
     for (int k = 0; k < n; ++k) {
         const double gain = static_cast<double>(k) / n;  // 0 at the very last sample
         for (int c = 0; c < signal.channels(); ++c) signal.at(c, signal.length() - 1 - k) *= gain;

@@ -5,7 +5,7 @@
 namespace soundgen {
 
 // The finished sound of one entry of the game's sound table: exactly its
-// lengthFrames * kSamplesPerFrame samples, so the file lasts as long as the
+// lengthFrames * samplesPerFrame samples, so the file lasts as long as the
 // table says, at the sound's own level.
 Pcm renderSound(game::Sound sound);
 

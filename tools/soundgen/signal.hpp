@@ -4,9 +4,9 @@
 
 namespace soundgen {
 
-inline constexpr int kSampleRate = 44100;
-inline constexpr int kSamplesPerFrame = kSampleRate / 60;  // one game frame of 1/60 s
-static_assert(kSamplesPerFrame * 60 == kSampleRate, "a frame must be a whole number of samples");
+inline constexpr int sampleRate = 44100;
+inline constexpr int samplesPerFrame = sampleRate / 60;  // one game frame of 1/60 s
+static_assert(samplesPerFrame * 60 == sampleRate, "a frame must be a whole number of samples");
 
 // The samples of one sound while it is made, one vector per channel, nominally
 // within [-1, 1]. What is written past either end of a looped signal wraps

@@ -11,10 +11,10 @@
 namespace soundgen {
 namespace {
 
-constexpr int kStepsPerBeat = 4;
-constexpr int kPadLowestRoot = 52;  // E3: chord roots fall between E3 and D#4
-constexpr int kBassRoot = 36;       // C2
-constexpr double kPadDetune = 0.0025;  // a quarter of a percent each way: a slow chorus
+constexpr int stepsPerBeat = 4;
+constexpr int padLowestRoot = 52;  // E3: chord roots fall between E3 and D#4
+constexpr int bassRoot = 36;       // C2
+constexpr double padDetune = 0.0025;  // a quarter of a percent each way: a slow chorus
 
 struct Layout {
     double beat;  // seconds
@@ -31,7 +31,7 @@ const Step& chordAt(const std::vector<Step>& chords, double beat) {
 }
 
 void checkPattern(std::string_view pattern, const Song& song) {
-    if (static_cast<int>(pattern.size()) != song.beatsPerBar * kStepsPerBeat)
+    if (static_cast<int>(pattern.size()) != song.beatsPerBar * stepsPerBeat)
         throw std::invalid_argument("pattern is not one bar long: '" + std::string(pattern) + "'");
 }
 
@@ -47,10 +47,10 @@ void addMelody(Signal& wet, const Song& song, const Layout& at) {
 void addPad(Signal& wet, const Song& song, const std::vector<Step>& chords, const Layout& at) {
     for (const Step& s : chords) {
         const Chord chord = parseChord(s.symbol);
-        const int root = kPadLowestRoot + (chord.root - kPadLowestRoot % 12 + 12) % 12;
+        const int root = padLowestRoot + (chord.root - padLowestRoot % 12 + 12) % 12;
         for (int interval : chord.intervals)
             for (double side : {-1.0, 1.0}) {  // two detuned voices, one each side, for width
-                const double hz = midiToHz(root + interval) * (1 + side * kPadDetune);
+                const double hz = midiToHz(root + interval) * (1 + side * padDetune);
                 addTone(wet, song.pad, {s.beat * at.beat, s.beats * at.beat, hz, song.padGain, 0, 0.6 * side});
             }
     }
@@ -60,15 +60,15 @@ int bassInterval(char step) { return step == 'f' ? 7 : step == 'o' ? 12 : 0; }
 
 void addBass(Signal& dry, const Song& song, const std::vector<Step>& chords, const Layout& at) {
     checkPattern(song.bass, song);
-    const double step = at.beat / kStepsPerBeat;
+    const double step = at.beat / stepsPerBeat;
     const int steps = static_cast<int>(song.bass.size());
     for (int bar = 0; bar < at.bars; ++bar)
         for (int i = 0; i < steps; ++i) {
             if (song.bass[static_cast<size_t>(i)] == '.') continue;
             int next = i + 1;  // the note holds until the next one or the bar's end
             while (next < steps && song.bass[static_cast<size_t>(next)] == '.') ++next;
-            const double beat = bar * song.beatsPerBar + static_cast<double>(i) / kStepsPerBeat;
-            const int midi = kBassRoot + parseChord(chordAt(chords, beat).symbol).root +
+            const double beat = bar * song.beatsPerBar + static_cast<double>(i) / stepsPerBeat;
+            const int midi = bassRoot + parseChord(chordAt(chords, beat).symbol).root +
                              bassInterval(song.bass[static_cast<size_t>(i)]);
             addTone(dry, song.bassVoice, {beat * at.beat, (next - i) * step * 0.9, midiToHz(midi), song.bassGain});
         }
@@ -77,7 +77,7 @@ void addBass(Signal& dry, const Song& song, const std::vector<Step>& chords, con
 void addDrumLine(Signal& dry, const Song& song, const Layout& at, std::string_view pattern,
                  void (*strike)(Signal&, double, double)) {
     checkPattern(pattern, song);
-    const double step = at.beat / kStepsPerBeat;
+    const double step = at.beat / stepsPerBeat;
     for (int bar = 0; bar < at.bars; ++bar)
         for (size_t i = 0; i < pattern.size(); ++i) {
             if (pattern[i] == '.') continue;
@@ -108,13 +108,13 @@ Signal renderSong(const Song& song, int samples) {
     const double beats = lastBeat(parseBars(song.melody, song.beatsPerBar));
     if (std::abs(lastBeat(chords) - beats) > 1e-9)
         throw std::invalid_argument("melody and chords differ in length");
-    const Layout at{static_cast<double>(samples) / kSampleRate / beats,
+    const Layout at{static_cast<double>(samples) / sampleRate / beats,
                     static_cast<int>(std::lround(beats)) / song.beatsPerBar};
 
     Signal wet(2, samples, true), dry(2, samples, true);
     addMelody(wet, song, at);
     addPad(wet, song, chords, at);
-    addEcho(wet, static_cast<int>(std::lround(song.echoBeats * at.beat * kSampleRate)), song.echoGain);
+    addEcho(wet, static_cast<int>(std::lround(song.echoBeats * at.beat * sampleRate)), song.echoGain);
     addBass(dry, song, chords, at);
     addDrumLine(dry, song, at, song.kick, addKick);
     addDrumLine(dry, song, at, song.snare, addSnare);

@@ -5,17 +5,17 @@
 namespace soundgen {
 namespace {
 
-const Timbre kBell{{{1, 1}, {2, 0.35, 1.8}, {3, 0.12, 2.5}, {4.2, 0.06, 3.5}}, 0.004, 0.5, 0.12, 0.12};
-const Timbre kFlute{{{1, 1}, {2, 0.18}, {3, 0.07}}, 0.05, 0.6, 0.75, 0.15, 0.004, 5.2};
-const Timbre kSquareLead{{{1, 1}, {3, 0.33, 1.4}, {5, 0.2, 1.8}, {7, 0.14, 2.2}, {9, 0.11, 2.6}},
+const Timbre bell{{{1, 1}, {2, 0.35, 1.8}, {3, 0.12, 2.5}, {4.2, 0.06, 3.5}}, 0.004, 0.5, 0.12, 0.12};
+const Timbre flute{{{1, 1}, {2, 0.18}, {3, 0.07}}, 0.05, 0.6, 0.75, 0.15, 0.004, 5.2};
+const Timbre squareLead{{{1, 1}, {3, 0.33, 1.4}, {5, 0.2, 1.8}, {7, 0.14, 2.2}, {9, 0.11, 2.6}},
                          0.004, 0.18, 0.45, 0.06};
-const Timbre kWarmPad{{{1, 1}, {2, 0.45}, {3, 0.22}, {4, 0.1}, {5, 0.05}}, 0.3, 1.5, 0.8, 0.5};
-const Timbre kAiryPad{{{1, 1}, {2, 0.25}, {4, 0.08}}, 0.5, 2.0, 0.85, 0.6};
-const Timbre kBrightPad{{{1, 1}, {2, 0.5}, {3, 0.33}, {4, 0.25}, {5, 0.2}, {6, 0.16}}, 0.08, 0.8, 0.6, 0.2};
-const Timbre kRoundBass{{{1, 1}, {2, 0.35}, {3, 0.12}}, 0.004, 0.35, 0.55, 0.05};
-const Timbre kPluckBass{{{1, 1}, {2, 0.5, 1.5}, {3, 0.3, 2}, {4, 0.15, 2.5}}, 0.003, 0.15, 0.4, 0.04};
+const Timbre warmPad{{{1, 1}, {2, 0.45}, {3, 0.22}, {4, 0.1}, {5, 0.05}}, 0.3, 1.5, 0.8, 0.5};
+const Timbre airyPad{{{1, 1}, {2, 0.25}, {4, 0.08}}, 0.5, 2.0, 0.85, 0.6};
+const Timbre brightPad{{{1, 1}, {2, 0.5}, {3, 0.33}, {4, 0.25}, {5, 0.2}, {6, 0.16}}, 0.08, 0.8, 0.6, 0.2};
+const Timbre roundBass{{{1, 1}, {2, 0.35}, {3, 0.12}}, 0.004, 0.35, 0.55, 0.05};
+const Timbre pluckBass{{{1, 1}, {2, 0.5, 1.5}, {3, 0.3, 2}, {4, 0.15, 2.5}}, 0.003, 0.15, 0.4, 0.04};
 
-const Song kStartMusic{
+const Song startMusic{
     4,
     "E5:1 G5:1 C6:1.5 B5:.5 | A5:2 E5:1 C5:1 | F5:1 A5:1 C6:1 A5:1 | G5:3 r:1 |"
     " E5:1 G5:1 C6:1 D6:1 | E6:1.5 D6:.5 B5:1 G5:1 | A5:1 C6:1 F5:1 A5:1 | G5:1 D5:1 B4:1 D5:1",
@@ -24,12 +24,12 @@ const Song kStartMusic{
     "x.......x.o.....",
     "....x.......x...",
     "o.o.o.o.o.o.o.o.",
-    kBell, kWarmPad, kRoundBass,
+    bell, warmPad, roundBass,
     0.32, 0.05, 0.42, 0.5,
     0.75, 0.3,
 };
 
-const Song kLevelMusic{
+const Song levelMusic{
     3,
     "A5:2 C6:1 | F5:2 A5:1 | D6:1.5 C6:.5 Bb5:1 | G5:3 | A5:2 C6:1 | E6:2 C6:1 | D6:1 F6:1 D6:1 | C6:3 |"
     " D6:2 A5:1 | C6:2 E5:1 | F5:1 G5:1 Bb5:1 | A5:3 | Bb5:2 G5:1 | E5:2 G5:1 | F5:1.5 G5:.5 A5:1 | G5:2 r:1",
@@ -38,12 +38,12 @@ const Song kLevelMusic{
     "x...........",
     "....o...o...",
     "o.o.o.o.o.o.",
-    kFlute, kAiryPad, kRoundBass,
+    flute, airyPad, roundBass,
     0.3, 0.05, 0.38, 0.35,
     1.0, 0.28,
 };
 
-const Song kPlayMusic{
+const Song playMusic{
     4,
     "A5:.5 C6:.5 E6:.5 C6:.5 A5:.5 C6:.5 E6:1 | F6:.5 E6:.5 C6:.5 A5:.5 C6:1 A5:1 |"
     " G5:.5 C6:.5 E6:.5 G6:.5 E6:1 C6:1 | D6:1.5 B5:.5 G5:1 r:1 |"
@@ -58,15 +58,15 @@ const Song kPlayMusic{
     "x...x...x...x...",
     "....x.......x...",
     "o.x.o.x.o.x.o.x.",
-    kSquareLead, kBrightPad, kPluckBass,
+    squareLead, brightPad, pluckBass,
     0.22, 0.035, 0.4, 0.5,
     0.75, 0.22,
 };
 
 }  // namespace
 
-Signal renderStartMusic(int samples) { return renderSong(kStartMusic, samples); }
-Signal renderLevelMusic(int samples) { return renderSong(kLevelMusic, samples); }
-Signal renderPlayMusic(int samples) { return renderSong(kPlayMusic, samples); }
+Signal renderStartMusic(int samples) { return renderSong(startMusic, samples); }
+Signal renderLevelMusic(int samples) { return renderSong(levelMusic, samples); }
+Signal renderPlayMusic(int samples) { return renderSong(playMusic, samples); }
 
 }  // namespace soundgen

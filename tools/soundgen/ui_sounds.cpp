@@ -9,8 +9,8 @@
 namespace soundgen {
 namespace {
 
-const Timbre kBlip{{{1, 1, 1}, {2, 0.25, 1.5}, {3, 0.1, 2}}, 0.002, 0.05, 0.3, 0.03};
-const Timbre kBrass{{{1, 1, 1},
+const Timbre blip{{{1, 1, 1}, {2, 0.25, 1.5}, {3, 0.1, 2}}, 0.002, 0.05, 0.3, 0.03};
+const Timbre brass{{{1, 1, 1},
                      {2, 0.47, 1.2},
                      {3, 0.3, 1.4},
                      {4, 0.22, 1.6},
@@ -19,8 +19,8 @@ const Timbre kBrass{{{1, 1, 1},
                      {7, 0.12, 2.2},
                      {8, 0.1, 2.4}},
                     0.02, 0.35, 0.6, 0.15, 0.003, 5.5};
-const Timbre kSparkle{{{1, 1, 1}, {2, 0.4, 1.6}, {3.01, 0.2, 2.2}}, 0.002, 0.2, 0, 0.05};
-const Timbre kTimpani{{{1, 1}, {1.5, 0.4, 1.5}, {1.98, 0.2, 2}}, 0.002, 0.3, 0, 0.05};
+const Timbre sparkle{{{1, 1, 1}, {2, 0.4, 1.6}, {3.01, 0.2, 2.2}}, 0.002, 0.2, 0, 0.05};
+const Timbre timpani{{{1, 1}, {1.5, 0.4, 1.5}, {1.98, 0.2, 2}}, 0.002, 0.3, 0, 0.05};
 
 struct Blip {
     double start, hold;
@@ -31,7 +31,7 @@ struct Blip {
 Signal blips(int samples, std::initializer_list<Blip> figure) {
     Signal out(1, samples, false);
     for (const Blip& b : figure)
-        addTone(out, kBlip, {b.start, b.hold, midiToHz(b.midi), 1, b.glideToMidi ? midiToHz(b.glideToMidi) : 0});
+        addTone(out, blip, {b.start, b.hold, midiToHz(b.midi), 1, b.glideToMidi ? midiToHz(b.glideToMidi) : 0});
     return out;
 }
 
@@ -50,14 +50,14 @@ Signal renderPlay(int samples) {
 
 Signal renderLevelcomplete(int samples) {
     Signal out(1, samples, false);
-    constexpr std::pair<double, int> kLeadUp[] = {{0.0, 72}, {0.13, 76}, {0.26, 79}};  // C5 E5 G5
-    for (auto [start, midi] : kLeadUp) addTone(out, kBrass, {start, 0.11, midiToHz(midi), 0.8});
-    constexpr double kArrive = 0.4, kHeld = 0.85;
-    addTone(out, kBrass, {kArrive, kHeld, midiToHz(84), 1});  // C6 over a C major chord
-    for (int midi : {60, 64, 67}) addTone(out, kBrass, {kArrive, kHeld, midiToHz(midi), 0.35});
-    addTone(out, kTimpani, {kArrive, 0.8, midiToHz(36), 0.9});
-    addTone(out, kSparkle, {kArrive, 0.5, midiToHz(96), 0.25});
-    addTone(out, kSparkle, {kArrive + 0.1, 0.5, midiToHz(103), 0.2});
+    constexpr std::pair<double, int> leadUp[] = {{0.0, 72}, {0.13, 76}, {0.26, 79}};  // C5 E5 G5
+    for (auto [start, midi] : leadUp) addTone(out, brass, {start, 0.11, midiToHz(midi), 0.8});
+    constexpr double arrival = 0.4, hold = 0.85;
+    addTone(out, brass, {arrival, hold, midiToHz(84), 1});  // C6 over a C major chord
+    for (int midi : {60, 64, 67}) addTone(out, brass, {arrival, hold, midiToHz(midi), 0.35});
+    addTone(out, timpani, {arrival, 0.8, midiToHz(36), 0.9});
+    addTone(out, sparkle, {arrival, 0.5, midiToHz(96), 0.25});
+    addTone(out, sparkle, {arrival + 0.1, 0.5, midiToHz(103), 0.2});
     return out;
 }
 

@@ -39,8 +39,8 @@ bool writeWav(const std::filesystem::path& path, const Pcm& pcm) {
     le.u32(16);
     le.u16(1);  // integer PCM
     le.u16(channels);
-    le.u32(kSampleRate);
-    le.u32(kSampleRate * blockAlign);
+    le.u32(sampleRate);
+    le.u32(sampleRate * blockAlign);
     le.u16(blockAlign);
     le.u16(16);
     le.tag("data");
