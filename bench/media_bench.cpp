@@ -174,7 +174,13 @@ void BM_FrameThatEndsAWonLevel(benchmark::State& state) {
     }
     if (!opened) state.SkipWithError("the results did not open in the frame after the time ran out");
 }
-BENCHMARK(BM_FrameThatEndsAWonLevel)->ArgName("picture")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A set count: the untimed play before each frame costs far more than the frame.
+BENCHMARK(BM_FrameThatEndsAWonLevel)
+    ->ArgName("picture")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
