@@ -1,11 +1,13 @@
 // The cost of the game's art: decoding its files, checking it at start-up,
 // drawing a first frame of play (which decodes what it draws) and later ones,
 // lightning frames drawn whole and composed as the window does, saving a
-// screenshot, and the frame in which the pause overlay opens.
+// screenshot, and the frames in which the pause overlay and the results of a won
+// level open.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/screen_pictures.hpp"
@@ -15,6 +17,8 @@
 #include "engine/sdl/offscreen_view.hpp"
 #include "shell/obj_buttomplay.hpp"
 #include "shell/obj_buttompuse.hpp"
+#include "shell/obj_stop.hpp"
+#include "shell/saved_progress.hpp"
 #include "engine/sdl/png_file.hpp"
 #include "tests/platform/temporary_folder.hpp"
 #include "tests/shell/shell_steps.hpp"
@@ -138,6 +142,45 @@ void BM_FrameThatOpensThePause(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameThatOpensThePause)->Unit(benchmark::kMillisecond);
+
+// The frame in which a won level ends: the results overlay opens and the progress
+// is saved, each time as a first completion of level 1, so that the save writes the
+// level and its score into the file. Arg 0 takes no picture of the screen, to show
+// the save's part alone; arg 1 makes it as the game makes it. What the workers do
+// after the frame is not timed.
+void BM_FrameThatEndsAWonLevel(benchmark::State& state) {
+    game::testing::GameFixture f;
+    engine::HeadlessDisplay display(game::spriteTable(), GAME_ASSET_DIR);
+    if (state.range(0) == 1) {
+        game::app::keepScreenPictures(f.services, display, f.canvas);
+    } else {
+        f.services.saveScreenshot = [](const std::string&) {};
+    }
+    bool opened = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.g.level = 0;
+        game::testing::playDealt(f, 1);
+        display.picture(f.canvas);  // the art on the screen is decoded by now
+        f.g.score = game::testing::targetOf(1);
+        f.g.time = 0;
+        state.ResumeTiming();
+        f.runFrame();
+        state.PauseTiming();
+        opened = opened && f.world.exists(game::obj_stop::objectKind);
+        f.services.saves.exists(game::saveFileName);  // waits for the save
+        f.services.saves.exists("pause.png");
+        state.ResumeTiming();
+    }
+    if (!opened) state.SkipWithError("the results did not open in the frame after the time ran out");
+}
+// A set count: the untimed play before each frame costs far more than the frame.
+BENCHMARK(BM_FrameThatEndsAWonLevel)
+    ->ArgName("picture")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "common/services.hpp"
 
-#include <fstream>
-#include <iostream>
+#include <cstdio>
+#include <string>
 
 namespace game {
 namespace {
@@ -15,12 +15,20 @@ constexpr engine::SettingName settingNames[] = {
     {iosSignatureKey, "MATCH3_IOS_APP_SIGNATURE"},
 };
 
+// One write of the whole line, which stdio makes whole among the other threads' writes.
+void reportOnStderr(std::string_view line) {
+    const std::string text = std::string(line) + '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 }  // namespace
 
 Services::Services(const std::filesystem::path& saveFolder)
     : saves(saveFolder), settings(engine::Settings::load(saves, settingNames)),
       // Without a real screen, the picture is an empty file: its existence is what counts.
-      saveScreenshot([this](const std::string& name) { saves.writeAtomically(name, ""); }),
-      report([](std::string_view line) { std::cerr << line << '\n'; }) {}
+      saveScreenshot([this](const std::string& name) {
+          saves.writeInBackground(name, [] { return std::string(); });
+      }),
+      report(reportOnStderr) {}
 
 }  // namespace game

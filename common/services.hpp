@@ -13,7 +13,8 @@ namespace game {
 // What the game needs from outside the engine's world: its save folder, the
 // settings supplied with the build, the screen picture, the ad services and a line
 // of text for a person to act on. The game binary wires the real screenshot; tests
-// keep the default, and may catch the reported lines instead of stderr.
+// keep the default (an empty file, written in the background as the real picture
+// is), and may catch the reported lines instead of stderr.
 class Services {
 public:
     explicit Services(const std::filesystem::path& saveFolder);
@@ -26,7 +27,9 @@ public:
     engine::EngineAds engineAds{adLog};
     std::function<void(const std::string& fileName)> saveScreenshot;
     // The player is never shown these: they go to stderr, one line each, and never
-    // hold a setting (the ad identifiers are secrets).
+    // hold a setting (the ad identifiers are secrets). A save that fails is reported
+    // from the save folder's worker, so a report function must be safe to call from
+    // any thread, also while another calls it; the default writes each line whole.
     std::function<void(std::string_view line)> report;
 };
 

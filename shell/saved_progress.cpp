@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/game.hpp"
 #include "common/services.hpp"
@@ -16,6 +19,8 @@ constexpr std::string_view progressSection = "0";
 constexpr std::string_view levelKey = "level";
 constexpr std::string_view scoresSection = "Level";
 constexpr std::string_view highscoreKey = "highscore";
+
+using Report = std::function<void(std::string_view line)>;
 
 // Scores are whole and never negative; above 2^53 a double no longer holds every
 // whole number, so nothing the game makes comes near that bound.
@@ -45,12 +50,34 @@ std::optional<int> levelOfKey(std::string_view key, int highest) {
 
 // The player is told nothing, but a full disk or a read-only folder needs a person
 // to act, so the line names the file.
-void reportUnsaved(const Game& game, const engine::IniFile& save) {
-    const std::string file = game.services.saves.path(saveFileName).string();
-    game.services.report(save.unreadable()
-                             ? "match3: progress not saved: " + file +
-                                   " could not be read, so it is not written over"
-                             : "match3: progress not saved: could not write " + file);
+void reportUnsaved(const Report& report, const std::string& file, bool unreadable) {
+    report(unreadable
+               ? "match3: progress not saved: " + file + " could not be read, so it is not written over"
+               : "match3: progress not saved: could not write " + file);
+}
+
+// A number of the save file that a won level changes.
+struct SavedNumber {
+    std::string_view section;
+    std::string key;
+    std::int64_t value;
+};
+
+// The save's file work, on the save folder's worker: the file is read there, the
+// numbers merged into what it holds and the whole written back, so the frame that
+// ends the level waits for none of it. A failure is reported from the worker, as
+// soon as it is known, even when the game is ending and no frame follows.
+void saveInBackground(const Services& services, std::vector<SavedNumber> numbers) {
+    const auto job = [numbers = std::move(numbers),
+                      report = services.report](const engine::SaveFolder::BackgroundFile& save) {
+        engine::IniText progress = engine::IniText::parse(save.read(engine::IniText::maxBytes));
+        for (const SavedNumber& number : numbers)
+            progress.writeNumber(number.section, number.key, number.value);
+        const std::optional<std::string> text = progress.text();
+        if (!text || !save.writeAtomically(*text))
+            reportUnsaved(report, save.path().string(), progress.unreadable());
+    };
+    services.saves.workInBackground(saveFileName, job);
 }
 
 }  // namespace
@@ -87,18 +114,18 @@ void progressLoad(Game& game) {
 
 void progressSave(Game& game) {
     Globals& g = game.g;
-    engine::IniFile save = engine::IniFile::open(game.services.saves, std::string(saveFileName));
-    const std::string levelText = std::to_string(g.levelp);
+    std::string levelText = std::to_string(g.levelp);
+    std::vector<SavedNumber> changed;
     if (g.level < g.levelp) {
         g.level = g.levelp;
         setBestScore(g, g.levelp, g.score);
-        save.writeNumber(progressSection, levelKey, g.levelp);
-        save.writeNumber(scoresSection, levelText, g.score);
+        changed.push_back({progressSection, std::string(levelKey), g.levelp});
+        changed.push_back({scoresSection, std::move(levelText), g.score});
     } else if (bestScore(g, g.levelp) < g.score) {
-        save.writeNumber(scoresSection, levelText, g.score);
         setBestScore(g, g.levelp, g.score);
+        changed.push_back({scoresSection, std::move(levelText), g.score});
     }
-    if (!save.close()) reportUnsaved(game, save);
+    if (!changed.empty()) saveInBackground(game.services, std::move(changed));
 }
 
 }  // namespace game

@@ -23,8 +23,10 @@ void progressLoad(Game& game);
 
 // A won level end, with `levelp` still the level just played: a first completion
 // stores the level and its score, a later one only a better score. Memory takes the
-// new progress whether or not the file could be written; a file that could not be
-// read at all is left as it is. A save that fails is reported (Services::report).
+// new progress at once, whether or not the file can be written; the file is read,
+// merged into and written on the save folder's worker (SaveFolder::workInBackground),
+// and every later use of it waits for that. A file that could not be read at all is
+// left as it is. A save that fails is reported from the worker (Services::report).
 void progressSave(Game& game);
 
 // The best score of a level, 0 for one never completed.

@@ -29,6 +29,15 @@ SaveFolder::Contents readOpenFile(int fd, std::size_t maxBytes) {
     return {Status::Unreadable, {}};
 }
 
+SaveFolder::Contents readFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    using Status = SaveFolder::ReadStatus;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}};
+    SaveFolder::Contents contents = readOpenFile(fd, maxBytes);
+    ::close(fd);
+    return contents;
+}
+
 // Writes the target through "<target>.tmp", see writeAtomically.
 bool replaceFile(const std::filesystem::path& target, std::string_view bytes) {
     OutputFile file = OutputFile::replacing(target);
@@ -39,12 +48,14 @@ bool replaceFile(const std::filesystem::path& target, std::string_view bytes) {
 }  // namespace
 
 SaveFolder::SaveFolder(std::filesystem::path root)
-    : root_(std::move(root)), background_(std::make_unique<BackgroundWrites>()) {
+    : root_(std::move(root)) {
     std::error_code ignored;
     std::filesystem::create_directories(root_, ignored);
+    // After the folder is made, so that the links on its way are resolved.
+    background_ = BackgroundWrites::ofFolder(root_);
 }
 
-SaveFolder::~SaveFolder() = default;
+SaveFolder::~SaveFolder() { settleAll(); }
 
 std::filesystem::path SaveFolder::defaultPath(std::string_view appName) {
     if (!isPlainName(appName)) throw std::invalid_argument("app name is not a plain name");
@@ -80,11 +91,7 @@ void SaveFolder::remove(std::string_view name) const {
 
 SaveFolder::Contents SaveFolder::read(std::string_view name, std::size_t maxBytes) const {
     background_->settle(name);
-    const int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
-    Contents contents = readOpenFile(fd, maxBytes);
-    ::close(fd);
-    return contents;
+    return readFile(path(name), maxBytes);
 }
 
 bool SaveFolder::writeAtomically(std::string_view name, std::string_view bytes) const {
@@ -92,10 +99,28 @@ bool SaveFolder::writeAtomically(std::string_view name, std::string_view bytes) 
     return replaceFile(path(name), bytes);
 }
 
+SaveFolder::Contents SaveFolder::BackgroundFile::read(std::size_t maxBytes) const {
+    return readFile(file_, maxBytes);
+}
+
+bool SaveFolder::BackgroundFile::writeAtomically(std::string_view bytes) const {
+    return replaceFile(file_, bytes);
+}
+
+void SaveFolder::workInBackground(std::string_view name,
+                                  std::function<void(const BackgroundFile&)> job) const {
+    background_->start(std::string(name),
+                       [file = BackgroundFile(path(name)), job = std::move(job)] { job(file); });
+}
+
 void SaveFolder::writeInBackground(std::string_view name, std::function<std::string()> make) const {
-    background_->start(std::string(name), [target = path(name), make = std::move(make)] {
-        replaceFile(target, make());
+    workInBackground(name, [make = std::move(make)](const BackgroundFile& file) {
+        file.writeAtomically(make());
     });
 }
+
+void SaveFolder::settle(std::string_view name) const { background_->settle(name); }
+
+void SaveFolder::settleAll() const { background_->settleAll(); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 # Runs the game binary: headless twice with the same seed and input, checking
 # that the traces are byte for byte the same and that the screenshot is a PNG;
-# then command lines that must fail with a message, writes that fail, a run
+# a run that ends in the frame that saves a won level; then command lines that must fail with a message, writes that fail, a run
 # stopped by a signal, and a start without a display.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -27,6 +27,18 @@ endif()
 file(READ ${WORK}/shot-a.png header LIMIT 8 HEX)
 if(NOT header STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "the screenshot is not a PNG")
+endif()
+# The level of the example ends in frame 1447, the last one run: the save it starts
+# there is written before the game ends, as a longer run writes it.
+execute_process(COMMAND ${GAME} --headless --seed 7 --frames 1448 --save-dir ${WORK}/save-won
+                        --input ${EXAMPLES}/replay-win-level-1.txt
+                RESULT_VARIABLE result)
+set(saved "")
+if(EXISTS ${WORK}/save-won/savegame.sav)
+    file(READ ${WORK}/save-won/savegame.sav saved)
+endif()
+if(NOT result EQUAL 0 OR NOT saved STREQUAL "[0]\nlevel = 1\n\n\n[Level]\n1 = 5550\n")
+    message(FATAL_ERROR "a run ending on its won level: exit ${result}, saving '${saved}'")
 endif()
 execute_process(COMMAND ${GAME} --headless --frames x RESULT_VARIABLE bad OUTPUT_QUIET ERROR_QUIET)
 if(NOT bad EQUAL 2)

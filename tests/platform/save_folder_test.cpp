@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,7 @@ TEST(SaveFolder, RejectsEveryNameThatIsNotAPlainFileName) {
         EXPECT_THROW(folder.remove(name), std::invalid_argument);
         EXPECT_THROW(folder.writeAtomically(name, "x"), std::invalid_argument);
         EXPECT_THROW(folder.read(name, 10), std::invalid_argument);
+        EXPECT_THROW(folder.workInBackground(name, [](const auto&) {}), std::invalid_argument);
     }
     EXPECT_THROW(folder.path(std::string_view("a\0b", 3)), std::invalid_argument);
     EXPECT_FALSE(fs::exists(temporary.path().parent_path() / "x"));
@@ -159,6 +161,76 @@ TEST(SaveFolder, EveryOtherUseOfANameComesAfterItsBackgroundWrite) {
         folder.writeInBackground("pause.png", held.make());
         std::thread opener([&] { held.gate.set_value(); });
         use(folder, "pause.png");
+        EXPECT_TRUE(held.written);
+        opener.join();
+    }
+}
+
+// The queued job would wait for the held one on the caller's thread if it could:
+// the test would then never open the gate.
+TEST(SaveFolder, AJobQueuedBehindAHeldOneHoldsUpNoCallerAndSeesWhatItWrote) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    HeldWrite held;
+    folder.writeInBackground("savegame.sav", held.make());
+    std::string seen = "not run";
+    folder.workInBackground("savegame.sav", [&seen](const SaveFolder::BackgroundFile& file) {
+        seen = file.read(100).bytes;
+        file.writeAtomically(seen + ", then more");
+    });
+    EXPECT_EQ(seen, "not run");
+    EXPECT_FALSE(fs::exists(folder.path("savegame.sav")));
+    held.gate.set_value();
+    EXPECT_EQ(folder.read("savegame.sav", 100).bytes, "picture, then more");
+    EXPECT_EQ(seen, "picture");
+}
+
+// From a job's worker the folder would wait for the job itself, forever.
+TEST(SaveFolder, AJobThatUsesItsFolderIsRefusedInsteadOfWaitingForItself) {
+    using Use = std::function<void(const SaveFolder&)>;
+    const std::vector<std::pair<const char*, Use>> uses{
+        {"read", [](const SaveFolder& f) { f.read("savegame.sav", 100); }},
+        {"exists", [](const SaveFolder& f) { f.exists("savegame.sav"); }},
+        {"write", [](const SaveFolder& f) { f.writeAtomically("savegame.sav", "x"); }},
+        {"remove", [](const SaveFolder& f) { f.remove("savegame.sav"); }},
+        {"settle", [](const SaveFolder& f) { f.settle("savegame.sav"); }},
+        {"another job", [](const SaveFolder& f) { f.writeInBackground("savegame.sav", [] { return "x"; }); }},
+        {"another name", [](const SaveFolder& f) { f.read("settings.ini", 100); }},
+    };
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        TemporaryFolder temporary;
+        const SaveFolder folder(temporary.path());
+        bool refused = false;
+        folder.workInBackground("savegame.sav", [&](const SaveFolder::BackgroundFile&) {
+            try {
+                use(folder);
+            } catch (const std::logic_error&) {
+                refused = true;
+            }
+        });
+        folder.settleAll();
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(namesIn(temporary.path()), std::set<std::string>{});
+    }
+}
+
+// A second game over the folder reads after the first one's writes, however the
+// folder is named.
+TEST(SaveFolder, EveryFolderOverTheSamePlaceWaitsForItsBackgroundWrites) {
+    TemporaryFolder temporary;
+    fs::create_directory(temporary.path() / "saves");
+    fs::create_directory_symlink(temporary.path() / "saves", temporary.path() / "link");
+    for (const fs::path& other : {temporary.path() / "saves", temporary.path() / "saves" / ".",
+                                  temporary.path() / "link", temporary.path() / "link" / ".." / "saves"}) {
+        SCOPED_TRACE(other);
+        const SaveFolder first(temporary.path() / "saves");
+        first.remove("pause.png");
+        HeldWrite held;
+        first.writeInBackground("pause.png", held.make());
+        const SaveFolder second(other);
+        std::thread opener([&] { held.gate.set_value(); });
+        EXPECT_EQ(second.read("pause.png", 100).bytes, "picture");
         EXPECT_TRUE(held.written);
         opener.join();
     }

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "shell/saved_progress.hpp"
 #include "tests/platform/scoped_environment.hpp"
 #include "tests/shell/shell_steps.hpp"
+#include "tests/support/caught_reports.hpp"
 
 namespace game::testing {
 namespace {
@@ -53,12 +53,13 @@ TEST_P(SaveFailure, ReportsOneLineNamingTheFileOnlyWhenTheSaveFailed) {
     if (c.needsUnprivileged && ::geteuid() == 0) GTEST_SKIP() << "root ignores a read-only folder";
     const ScopedEnvironment banner("MATCH3_BANNER_ID", secretBanner);
     GameFixture f;
-    std::vector<std::string> lines;
-    f.services.report = [&](std::string_view line) { lines.emplace_back(line); };
+    const CaughtReports reports(f.services);
     c.plant(f);
     startGame(f);
 
     endLevel(f, 1, targetOf(1));
+    f.services.saves.settle(saveFileName);
+    const std::vector<std::string> lines = reports.lines();
     std::error_code ignored;
     fs::permissions(f.saveFolder, fs::perms::owner_all, fs::perm_options::add, ignored);
 
@@ -97,6 +98,7 @@ TEST(SaveFailure, ByDefaultTheLineGoesToStderr) {
     startGame(f);
     ::testing::internal::CaptureStderr();
     endLevel(f, 1, targetOf(1));
+    f.services.saves.settle(saveFileName);
     const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("could not write " + f.services.saves.path(saveFileName).string() + "\n"),
               std::string::npos)

@@ -24,6 +24,7 @@ std::string fortyLevels() {
 
 // Every save replaces the file by a new one, so the same inode means no save ran.
 std::optional<ino_t> inodeOf(const GameFixture& f) {
+    f.services.saves.settle(saveFileName);
     struct stat status {};
     if (::stat(f.services.saves.path(saveFileName).c_str(), &status) != 0) return std::nullopt;
     return status.st_ino;

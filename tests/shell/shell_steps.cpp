@@ -75,6 +75,7 @@ std::optional<double> savedNumber(const GameFixture& f, const std::string& secti
 }
 
 std::string saveFileBytes(const GameFixture& f) {
+    f.services.saves.settle(saveFileName);
     std::ifstream in(f.services.saves.path(saveFileName), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -44,6 +44,7 @@ void runUntilOverlay(GameFixture& f);
 // The number stored in the save file, or nothing when the file or the key is absent.
 std::optional<double> savedNumber(const GameFixture& f, const std::string& section,
                                   const std::string& key);
+// The file's bytes once every save under way has been written.
 std::string saveFileBytes(const GameFixture& f);
 void writeSaveFile(const GameFixture& f, const std::string& bytes);
 

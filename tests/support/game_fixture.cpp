@@ -30,8 +30,10 @@ GameFixture::GameFixture(std::uint64_t seed, const std::filesystem::path& keptSa
       world(spriteTable(), soundTable(), seed), game(world, services, shellCalls), g(game.g) {}
 
 GameFixture::~GameFixture() {
+    if (!ownsSaveFolder) return;
+    services.saves.settleAll();  // a save still under way writes into the folder
     std::error_code ignored;
-    if (ownsSaveFolder) std::filesystem::remove_all(saveFolder, ignored);
+    std::filesystem::remove_all(saveFolder, ignored);
 }
 
 void GameFixture::startPlay(int levelp) {
