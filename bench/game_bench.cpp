@@ -7,7 +7,7 @@
 
 namespace {
 
-using game::testing::GameFixture;
+using game::test::GameFixture;
 
 // Rows of lines everywhere, with units that carry power-up codes: a chain of blasts.
 const std::vector<std::string> busyBoard{"1112223", "3334441", "5551112", "2223334",
@@ -36,7 +36,7 @@ void BM_WholeLevel(benchmark::State& state) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         GameFixture f(seed);
-        game::testing::TestPlayer player(seed++);
+        game::test::TestPlayer player(seed++);
         f.startPlay(static_cast<int>(state.range(0)));
         while (!f.world.exists(game::obj_stop::objectKind)) {
             f.setPointer(player.next(f));

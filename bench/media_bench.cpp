@@ -25,11 +25,13 @@
 #include "tests/support/busy_cascade.hpp"
 #include "tests/support/game_fixture.hpp"
 
+using engine::test::TemporaryFolder;
+
 namespace {
 
 // A frame of level 1 once the board has been dealt.
 engine::DrawList playFrame() {
-    game::testing::GameFixture f;
+    game::test::GameFixture f;
     f.startPlay(1);
     f.runFrames(60);
     return f.canvas;
@@ -76,16 +78,16 @@ BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
 void BM_RenderLightningFrame(benchmark::State& state) {
     engine::OffscreenView view(game::spriteTable(), GAME_ASSET_DIR);
     const std::vector<engine::DrawList> frames =
-        state.range(0) == 0 ? game::testing::columnBlast() : game::testing::busyCascade();
+        state.range(0) == 0 ? game::test::columnBlast() : game::test::busyCascade();
     const auto busier = [](const engine::DrawList& a, const engine::DrawList& b) {
-        const bool aLit = game::testing::lightningDraws(a) > 0, bLit = game::testing::lightningDraws(b) > 0;
+        const bool aLit = game::test::lightningDraws(a) > 0, bLit = game::test::lightningDraws(b) > 0;
         return aLit != bLit ? bLit : a.commands().size() < b.commands().size();
     };
     const engine::DrawList& frame = *std::max_element(frames.begin(), frames.end(), busier);
     // Its art decoded and its turned copies kept, as after the first frames of a blast.
     for (int n = 0; n < 2; ++n) view.render(frame);
     for (auto _ : state) view.render(frame);
-    state.counters["lightning_draws"] = game::testing::lightningDraws(frame);
+    state.counters["lightning_draws"] = game::test::lightningDraws(frame);
     state.counters["draws"] = static_cast<double>(frame.commands().size());
 }
 BENCHMARK(BM_RenderLightningFrame)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -100,7 +102,7 @@ void BM_ComposeColumnBlast(benchmark::State& state) {
         SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
     engine::SpriteImages images(renderer.get(), game::spriteTable(), GAME_ASSET_DIR);
     engine::DrawListRenderer drawer(renderer.get(), images);
-    const std::vector<engine::DrawList> frames = game::testing::columnBlast();
+    const std::vector<engine::DrawList> frames = game::test::columnBlast();
     const auto compose = [&] {
         SDL_SetRenderTarget(renderer.get(), view.get());
         drawer.render(frames.front());
@@ -126,16 +128,16 @@ BENCHMARK(BM_SaveScreenshot)->Unit(benchmark::kMillisecond);
 // made as the game makes it. The resume that follows, and the picture's encoding
 // and writing on its worker, are not timed.
 void BM_FrameThatOpensThePause(benchmark::State& state) {
-    game::testing::GameFixture f;
+    game::test::GameFixture f;
     engine::HeadlessDisplay display(game::spriteTable(), GAME_ASSET_DIR);
     game::app::keepScreenPictures(f.services, display, f.canvas);
     f.startPlay(1);
     f.runFrames(60);
     display.picture(f.canvas);  // the art on the screen is decoded by now
     for (auto _ : state) {
-        game::testing::tap(f, *game::testing::find<game::obj_buttompuse>(f));
+        game::test::tap(f, *game::test::find<game::obj_buttompuse>(f));
         state.PauseTiming();
-        game::testing::tap(f, *game::testing::find<game::obj_buttomplay>(f));
+        game::test::tap(f, *game::test::find<game::obj_buttomplay>(f));
         f.services.saves.exists("pause.png");  // waits for the picture
         f.runFrame();
         state.ResumeTiming();
@@ -149,7 +151,7 @@ BENCHMARK(BM_FrameThatOpensThePause)->Unit(benchmark::kMillisecond);
 // the save's part alone; arg 1 makes it as the game makes it. What the workers do
 // after the frame is not timed.
 void BM_FrameThatEndsAWonLevel(benchmark::State& state) {
-    game::testing::GameFixture f;
+    game::test::GameFixture f;
     engine::HeadlessDisplay display(game::spriteTable(), GAME_ASSET_DIR);
     if (state.range(0) == 1) {
         game::app::keepScreenPictures(f.services, display, f.canvas);
@@ -160,9 +162,9 @@ void BM_FrameThatEndsAWonLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         f.g.level = 0;
-        game::testing::playDealt(f, 1);
+        game::test::playDealt(f, 1);
         display.picture(f.canvas);  // the art on the screen is decoded by now
-        f.g.score = game::testing::targetOf(1);
+        f.g.score = game::test::targetOf(1);
         f.g.time = 0;
         state.ResumeTiming();
         f.runFrame();

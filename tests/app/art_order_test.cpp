@@ -14,7 +14,10 @@
 #include "tests/shell/shell_steps.hpp"
 #include "tests/support/busy_cascade.hpp"
 
-namespace game::testing {
+namespace game::test {
+
+using engine::test::TemporaryFolder;
+using engine::test::writeFile;
 namespace {
 
 // The game's art in a window's order, drawn by SDL's software renderer as the
@@ -89,7 +92,7 @@ TEST(ArtOrder, ADamagedFileEndsTheGameBeforeTheFirstBoardIsDrawn) {
     for (const auto& entry : std::filesystem::directory_iterator(GAME_ASSET_DIR))
         std::filesystem::create_symlink(entry.path(), folder.path() / entry.path().filename());
     std::filesystem::remove(folder.path() / "pt_star.png");
-    writeFile(folder.path() / "pt_star.png", media_test::pngWithDamagedPixels(64, 64));
+    writeFile(folder.path() / "pt_star.png", engine::test::pngWithDamagedPixels(64, 64));
     WindowArt art(folder.path());
     art.draw(startScreen());
     GameFixture f;
@@ -103,4 +106,4 @@ TEST(ArtOrder, ADamagedFileEndsTheGameBeforeTheFirstBoardIsDrawn) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

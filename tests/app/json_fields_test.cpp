@@ -11,7 +11,7 @@
 
 #include "app/json_fields.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 using Json = nlohmann::json;
@@ -83,4 +83,4 @@ TEST(JsonFields, WholeNumbersListsAndTablesKeepTheirValuesAndShape) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

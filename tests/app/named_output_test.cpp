@@ -10,7 +10,12 @@
 #include "app/named_output.hpp"
 #include "tests/platform/temporary_folder.hpp"
 
-namespace game::testing {
+namespace game::test {
+
+using engine::test::TemporaryFolder;
+using engine::test::writeFile;
+using engine::test::readFile;
+using engine::test::namesIn;
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,4 +69,4 @@ TEST(NamedOutput, AFolderFailsAtOnceAndAMissingFileIsMadeOnlyByTheCommit) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

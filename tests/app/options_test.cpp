@@ -6,8 +6,10 @@
 
 #include "app/options.hpp"
 
-namespace game::app {
+namespace game::test {
 namespace {
+
+using app::parseOptions;
 
 // The message parseOptions gives for a command line, or "" when it takes it.
 std::string refusal(std::vector<const char*> words) {
@@ -51,4 +53,4 @@ TEST(Options, RefusesWhatCouldNeverDoWhatItAsksAndSaysWhichWordIsWrong) {
 }
 
 }  // namespace
-}  // namespace game::app
+}  // namespace game::test

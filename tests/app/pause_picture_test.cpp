@@ -11,7 +11,7 @@
 #include "shell/obj_stop.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // The overlay's picture as the game makes it: drawn from the frame on the screen,
@@ -56,4 +56,4 @@ TEST(PausePicture, ThatCannotBeWrittenLeavesTheOverlayAndTheSaveStepToRun) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -4,7 +4,7 @@
 
 #include "app/stop_request.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 void (*handlerOf(int signal))(int) {
@@ -39,4 +39,4 @@ TEST(StopRequest, PutsBackWhatWasThereAndLeavesAnIgnoredSignalIgnored) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -11,7 +11,7 @@
 #include "app/trace_writer.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // Plays the first frames of a level with a fixed pointer script and traces them.
@@ -112,4 +112,4 @@ TEST(Trace, EveryLineIsJsonWithTheInstancesOwnFieldsAndThePointer) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

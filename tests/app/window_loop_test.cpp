@@ -14,7 +14,10 @@
 #include "engine/sdl/screen.hpp"
 #include "tests/platform/temporary_folder.hpp"
 
-namespace game::testing {
+namespace game::test {
+
+using engine::test::TemporaryFolder;
+using engine::test::writeFile;
 namespace {
 
 using namespace std::chrono_literals;
@@ -224,4 +227,4 @@ TEST(WindowLoop, TellsWhenEachStepFellDueBeforeItRuns) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

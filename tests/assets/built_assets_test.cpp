@@ -5,6 +5,7 @@
 #include "common/sprites.hpp"
 #include "tests/assets/png_image.hpp"
 
+namespace game::test {
 namespace {
 
 // What the game loads at start: the generated art with any hand-made files put
@@ -16,7 +17,7 @@ TEST(BuiltAssets, EverySpriteFileFitsTheTable) {
         const engine::SpriteInfo& s = table[id];
         const auto file = folder / (std::string(s.name) + ".png");
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
-        const asset_test::PngImage strip(file);
+        const game::test::PngImage strip(file);
         EXPECT_EQ(strip.width(), s.imageCount * s.width) << file;
         EXPECT_EQ(strip.height(), s.height) << file;
     }
@@ -24,3 +25,5 @@ TEST(BuiltAssets, EverySpriteFileFitsTheTable) {
 }
 
 }  // namespace
+
+}  // namespace game::test

@@ -12,9 +12,12 @@
 #include "tools/artgen/backdrop.hpp"
 #include "tools/artgen/text.hpp"
 
+namespace game::test {
+
+using engine::test::TemporaryFolder;
 namespace {
 
-using asset_test::PngImage;
+using game::test::PngImage;
 using namespace game;
 
 // The generator runs once into a fresh folder; every test reads what it wrote.
@@ -81,7 +84,7 @@ TEST_F(GeneratedArt, EveryUnitKindHasItsOwnSilhouette) {
     for (size_t i = 0; i < std::size(units); ++i)
         for (size_t j = i + 1; j < std::size(units); ++j)
             EXPECT_GT(
-                asset_test::silhouetteDifference(load(units[i]), 0, load(units[j]), 0, 96, 96),
+                game::test::silhouetteDifference(load(units[i]), 0, load(units[j]), 0, 96, 96),
                 0.15)
                 << info(units[i]).name << " and " << info(units[j]).name;
 }
@@ -102,7 +105,7 @@ TEST_F(GeneratedArt, EachVanishStartsAsItsUnitAndFadesOut) {
         const PngImage vanish = load(kind.vanish);
         for (const auto& other : kinds) {
             const double difference =
-                asset_test::silhouetteDifference(vanish, 0, load(other.unit), 0, 96, 96);
+                game::test::silhouetteDifference(vanish, 0, load(other.unit), 0, 96, 96);
             if (other.unit == kind.unit)
                 EXPECT_LT(difference, 0.05);
             else
@@ -120,7 +123,7 @@ TEST_F(GeneratedArt, DigitImagesAreAllDifferent) {
         const PngImage strip = load(digits);
         for (int a = 0; a < 10; ++a)
             for (int b = a + 1; b < 10; ++b)
-                EXPECT_GT(asset_test::silhouetteDifference(strip, a * s.width, strip, b * s.width,
+                EXPECT_GT(game::test::silhouetteDifference(strip, a * s.width, strip, b * s.width,
                                                            s.width, s.height),
                           0.03)
                     << a << " and " << b;
@@ -172,7 +175,7 @@ TEST_F(GeneratedArt, PauseCaptionStandsClearOfResumeAndUnderTheResultsBoard) {
     int captionBottom = -1, uncovered = 0;
     for (int y = 0; y < artgen::bannerTop; ++y)
         for (int x = 0; x < backdrop.width(); ++x) {
-            const asset_test::Rgb c = backdrop.colour(x, y);
+            const game::test::Rgb c = backdrop.colour(x, y);
             if (c.red < 180 || c.red < c.blue + 50) continue;  // the purple of the backdrop
             captionBottom = y;
             const int bx = x - boardLeft, by = y - boardTop;
@@ -186,7 +189,7 @@ TEST_F(GeneratedArt, PauseCaptionStandsClearOfResumeAndUnderTheResultsBoard) {
         << "the caption crowds the resume button";
 }
 
-double brightness(asset_test::Rgb c) { return 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue; }
+double brightness(game::test::Rgb c) { return 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue; }
 
 // A page shows all twenty levels, but only the one to play next gets its button
 // (spr_chooselevel) drawn over its cell: no cell may look as lit as that button's rim.
@@ -214,3 +217,5 @@ TEST_F(GeneratedArt, LevelCellsStayDimmerThanTheLevelButtonsRim) {
 }
 
 }  // namespace
+
+}  // namespace game::test

@@ -6,6 +6,11 @@
 #include "tests/platform/temporary_folder.hpp"
 #include "tools/artgen/overrides.hpp"
 
+namespace game::test {
+
+using engine::test::TemporaryFolder;
+using engine::test::writeFile;
+using engine::test::readFile;
 namespace {
 
 class Overrides : public testing::Test {
@@ -46,3 +51,5 @@ TEST_F(Overrides, NoOverrideFolderOverridesNothing) {
 }
 
 }  // namespace
+
+}  // namespace game::test

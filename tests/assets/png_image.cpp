@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace asset_test {
+namespace game::test {
 
 PngImage::PngImage(const std::filesystem::path& file)
     : surface_(cairo_image_surface_create_from_png(file.c_str())) {
@@ -49,4 +49,4 @@ double silhouetteDifference(const PngImage& a, int aLeft, const PngImage& b, int
     return either == 0 ? 0 : double(one) / either;
 }
 
-}  // namespace asset_test
+}  // namespace game::test

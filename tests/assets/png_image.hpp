@@ -4,7 +4,7 @@
 
 #include "tools/artgen/cairo_handles.hpp"
 
-namespace asset_test {
+namespace game::test {
 
 struct Rgb {
     int red, green, blue;
@@ -35,4 +35,4 @@ private:
 double silhouetteDifference(const PngImage& a, int aLeft, const PngImage& b, int bLeft, int width,
                             int height);
 
-}  // namespace asset_test
+}  // namespace game::test

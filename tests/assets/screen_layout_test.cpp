@@ -5,6 +5,7 @@
 #include "common/grid.hpp"
 #include "common/sprites.hpp"
 
+namespace game::test {
 namespace {
 
 using namespace game;
@@ -70,3 +71,5 @@ TEST(ScreenLayout, NeighbouringDigitsFitTheirPitch) {
 }
 
 }  // namespace
+
+}  // namespace game::test

@@ -5,6 +5,7 @@
 
 #include "common/sprites.hpp"
 
+namespace game::test {
 namespace {
 
 using namespace game;
@@ -96,3 +97,5 @@ TEST(SpriteTable, AreasCoverWhatTheBoardNeeds) {
 }
 
 }  // namespace
+
+}  // namespace game::test

@@ -12,7 +12,7 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 bool levelEnded(const GameFixture& f) { return f.world.exists(obj_stop::objectKind); }
@@ -214,4 +214,4 @@ TEST(ProgressBar, TheLowestScoresThatFillTheBar) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

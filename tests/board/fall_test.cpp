@@ -9,7 +9,7 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // y of the unit, relative to its start, after each frame of its fall.
@@ -163,4 +163,4 @@ TEST_P(NoFallStart, AUnitAboveAHoleWaitsAndFallsInTheFirstStepAfter) {
 INSTANTIATE_TEST_SUITE_P(States, NoFallStart, ::testing::Values(swapMoving, boardNotLive), CaseName());
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -5,7 +5,7 @@
 #include "board/obj_tile.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 TEST(LevelStart, FrameZeroResetsWhatAnEarlierLevelLeft) {
@@ -85,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(Levels, KindsByLevel,
                          ::testing::Values(KindsCase{1, 5}, KindsCase{4, 5}, KindsCase{5, 6}, KindsCase{41, 6}));
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

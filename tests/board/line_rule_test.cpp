@@ -8,7 +8,7 @@
 #include "tests/support/cell_rule_checks.hpp"
 #include "tests/support/guarded_grid.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // Each unit of a shape finds every line of three of its kind through its cell:
@@ -134,4 +134,4 @@ TEST(LineRuleRandomBoards, CountsTheRunsOfThreeThroughTheCellAndIgnoresItsConten
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -12,7 +12,7 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // Units created since the newest one already seen; `newest` is brought up to date.
@@ -258,4 +258,4 @@ INSTANTIATE_TEST_SUITE_P(Refill, RefillKinds,
                          ::testing::Values(RefillKindsCase{4, 5}, RefillKindsCase{5, 6}));
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -21,7 +21,7 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 constexpr int cells = boardSize * boardSize;
@@ -315,4 +315,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

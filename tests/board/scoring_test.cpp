@@ -11,7 +11,7 @@
 #include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // The checker board with shapes of kind 1 on top.
@@ -196,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, VanishSprite,
                          [](const auto& p) { return "kind" + std::to_string(p.param.kind); });
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

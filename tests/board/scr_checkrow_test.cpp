@@ -11,7 +11,7 @@
 #include "tests/support/cell_rule_checks.hpp"
 #include "tests/support/guarded_grid.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // The codes along a straight line of each length, one digit a cell from its
@@ -208,4 +208,4 @@ TEST(ScrCheckrowRandomBoards, AgreesWithTheRunsFormAtEveryCellForEveryKind) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

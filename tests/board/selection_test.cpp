@@ -12,7 +12,7 @@
 #include "tests/support/drag_steps.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 TEST(Selection, ATapSelectsAndTheReleaseRestores) {
@@ -174,4 +174,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

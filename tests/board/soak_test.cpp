@@ -11,7 +11,7 @@
 #include "shell/obj_stop.hpp"
 #include "tests/support/test_player.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 struct Range {
@@ -93,4 +93,4 @@ TEST(Soak, TheTestPlayerPlaysRealLevelsToTheirEnd) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -10,7 +10,7 @@
 #include "tests/support/drag_steps.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // Moving the 1 of (5, 2) down, or the unit under it up, lines up three 1s in row 6.
@@ -246,4 +246,4 @@ TEST(Swap, AfterAKeptSwapNothingIsSelectedUntilTheNextScan) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

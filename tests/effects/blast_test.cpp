@@ -12,7 +12,7 @@
 #include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // A blast made after frame t's collision pass; a unit put into its strip before
@@ -104,4 +104,4 @@ TEST(Blast, AChainGoesOnWithTheWavesPoints) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

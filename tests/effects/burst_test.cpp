@@ -18,7 +18,7 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 TEST(Burst, FifteenStarsAFrameAfterItIsMadeAndGoneWithTheLastStar) {
@@ -169,4 +169,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BurstOnDestruction,
                          CaseName());
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

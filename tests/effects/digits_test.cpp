@@ -7,10 +7,9 @@
 #include "common/digits.hpp"
 #include "recorded_draws.hpp"
 
-namespace game {
+namespace game::test {
 namespace {
 
-using testing::spriteDraws;
 
 constexpr engine::SpriteId digitSprite = 3;
 
@@ -72,4 +71,4 @@ TEST(DigitRise, EachDrawnDigitLiftsYAndTheMinusDoesNot) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::test

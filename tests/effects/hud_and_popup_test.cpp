@@ -9,7 +9,7 @@
 #include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 int drawsOf(const engine::DrawList& canvas, engine::SpriteId sprite) {
@@ -101,4 +101,4 @@ TEST(ScorePopup, IsDrawnOverTheLightningAndTheStarsOfARowBlast) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

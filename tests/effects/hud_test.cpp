@@ -7,10 +7,9 @@
 #include "effects/hud.hpp"
 #include "recorded_draws.hpp"
 
-namespace game {
+namespace game::test {
 namespace {
 
-using testing::spriteDraws;
 
 constexpr HudValues ordinary{1, 12, 345, 67};
 
@@ -127,4 +126,4 @@ TEST_P(HudBarTest, StretchesTheBarAlongXBySbar) {
 INSTANTIATE_TEST_SUITE_P(Fills, HudBarTest, ::testing::Values(0.0, 0.5, 1.0));
 
 }  // namespace
-}  // namespace game
+}  // namespace game::test

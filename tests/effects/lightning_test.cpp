@@ -14,7 +14,7 @@
 #include "effects/lightning.hpp"
 #include "engine/draw_list.hpp"
 
-namespace game {
+namespace game::test {
 namespace {
 
 constexpr double near = 1e-9;
@@ -337,4 +337,4 @@ TEST_F(LightningTest, DrawsFromRandomInItsDocumentedOrder) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::test

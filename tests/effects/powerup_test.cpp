@@ -23,7 +23,7 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 struct Made {
@@ -222,4 +222,4 @@ TEST(Lightning, IsDrawnInTheFifteenFramesFromTheOneThatMadeIt) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

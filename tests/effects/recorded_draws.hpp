@@ -4,7 +4,7 @@
 
 #include "engine/draw_list.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // The whole-image draws of a recorded frame, in drawing order, optionally of one sprite.
 inline std::vector<engine::SpriteDraw> spriteDraws(const engine::DrawList& list,
@@ -17,4 +17,4 @@ inline std::vector<engine::SpriteDraw> spriteDraws(const engine::DrawList& list,
     return draws;
 }
 
-}  // namespace game::testing
+}  // namespace game::test

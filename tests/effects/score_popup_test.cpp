@@ -6,10 +6,9 @@
 #include "effects/score_popup_draw.hpp"
 #include "recorded_draws.hpp"
 
-namespace game {
+namespace game::test {
 namespace {
 
-using testing::spriteDraws;
 
 struct PopupCase {
     std::int64_t scoreup;
@@ -71,4 +70,4 @@ TEST(ScorePopup, TwentyInItsFirstAndLastFrames) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::test

@@ -7,6 +7,7 @@
 
 #include "engine/frame_clock.hpp"
 
+namespace engine::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -152,3 +153,5 @@ TEST(FrameClock, TheNextTurnIsDueInTheMiddleOfTheNextStep) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

@@ -2,7 +2,7 @@
 
 #include "engine/motion.hpp"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 TEST(Motion, StepTowardLandsExactlyOnTheTargetInWholeSteps) {
@@ -43,4 +43,4 @@ TEST(Motion, DirectionIsCounterClockwiseOnScreenFromZeroTo360) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

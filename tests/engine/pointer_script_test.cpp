@@ -2,7 +2,7 @@
 
 #include "engine/headless/pointer_script.hpp"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 TEST(PointerScript, GivesTheStateAndTheEdgesOfEveryFrame) {
@@ -77,4 +77,4 @@ TEST(PointerScript, AnEmptyScriptLeavesThePointerUp) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

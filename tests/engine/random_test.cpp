@@ -4,7 +4,7 @@
 
 #include "engine/random.hpp"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 std::vector<std::uint64_t> draws(Random& random, int n) {
@@ -77,4 +77,4 @@ TEST(Random, ChooseReachesEveryValue) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -8,7 +8,7 @@
 #include "tests/media/test_art.hpp"
 #include "tests/platform/temporary_folder.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 // The test art decoded ahead: the block at once, then the bar and the star.
@@ -82,4 +82,4 @@ TEST_F(ArtAheadTest, TexturesLostWithTheRendererAreMadeAgainFromTheFiles) {
 }
 
 }  // namespace
-}  // namespace media_test
+}  // namespace engine::test

@@ -15,7 +15,7 @@
 #include "tests/media/failing_render_target.hpp"
 #include "tests/media/test_art.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 constexpr SDL_Color bg = engine::backgroundColour;
@@ -331,4 +331,4 @@ TEST_F(WindowDisplayTest, AFrameThatCouldNotBeComposedIsDrawnWholeNextTime) {
 }
 
 }  // namespace
-}  // namespace media_test
+}  // namespace engine::test

@@ -10,7 +10,7 @@
 #include "engine/sdl/offscreen_view.hpp"
 #include "tests/media/test_art.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 using engine::DrawList;
@@ -155,4 +155,4 @@ INSTANTIATE_TEST_SUITE_P(Draws, DrawListRendererTest, testing::ValuesIn(drawCase
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
-}  // namespace media_test
+}  // namespace engine::test

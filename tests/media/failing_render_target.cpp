@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-namespace media_test {
+namespace engine::test {
 namespace {
 bool failing = false;
 }  // namespace
@@ -12,11 +12,11 @@ bool failing = false;
 FailingRenderTarget::FailingRenderTarget() { failing = true; }
 FailingRenderTarget::~FailingRenderTarget() { failing = false; }
 
-}  // namespace media_test
+}  // namespace engine::test
 
 extern "C" int SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
     using Real = int (*)(SDL_Renderer*, SDL_Texture*);
     static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SDL_SetRenderTarget"));
-    if (media_test::failing) return SDL_SetError("the test fails every render target");
+    if (engine::test::failing) return SDL_SetError("the test fails every render target");
     return real(renderer, texture);
 }

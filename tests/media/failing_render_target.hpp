@@ -1,6 +1,6 @@
 #pragma once
 
-namespace media_test {
+namespace engine::test {
 
 // While one stands, SDL_SetRenderTarget fails in this test program, as a renderer
 // that lost its device fails it: the program links a SDL_SetRenderTarget of its
@@ -13,4 +13,4 @@ public:
     FailingRenderTarget& operator=(const FailingRenderTarget&) = delete;
 };
 
-}  // namespace media_test
+}  // namespace engine::test

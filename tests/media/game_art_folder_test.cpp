@@ -8,7 +8,7 @@
 #include "tests/media/png_bytes.hpp"
 #include "tests/platform/temporary_folder.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 // An art folder as a player gives it with --assets: the built art, linked file
@@ -48,4 +48,4 @@ TEST_F(GameArtFolder, ADamagedSpriteStopsTheLoadNamingItsFile) {
 }
 
 }  // namespace
-}  // namespace media_test
+}  // namespace engine::test

@@ -10,12 +10,12 @@
 #include "tests/media/view_target.hpp"
 #include "tests/support/busy_cascade.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 TEST(PartialRedraw, DrawingOnlyWhatChangedGivesTheWholeFramesPixels) {
     ViewTarget partial, whole;
-    const std::vector<engine::DrawList> frames = game::testing::busyCascade();
+    const std::vector<engine::DrawList> frames = game::test::busyCascade();
     partial.drawer.render(frames.front());
     int partialFrames = 0;
     for (std::size_t n = 1; n < frames.size(); ++n) {
@@ -69,8 +69,8 @@ TEST(PartialRedraw, ADrawGoneFromTheMiddleChangesOnlyWhereItWas) {
 TEST(ShortcutCopies, GiveThePixelsOfSdlsOwnCopiesOnLightningFrames) {
     ViewTarget window(engine::Copying::Shortcuts, ViewTarget::Into::Texture);
     ViewTarget plain(engine::Copying::AsSdlDoes);
-    std::vector<engine::DrawList> frames = game::testing::columnBlast();
-    const std::vector<engine::DrawList> busy = game::testing::busyCascade();
+    std::vector<engine::DrawList> frames = game::test::columnBlast();
+    const std::vector<engine::DrawList> busy = game::test::busyCascade();
     frames.insert(frames.end(), busy.begin() + 25, busy.begin() + 50);
     window.render(frames.front());
     int lightning = 0;
@@ -79,11 +79,11 @@ TEST(ShortcutCopies, GiveThePixelsOfSdlsOwnCopiesOnLightningFrames) {
         const std::optional<engine::Box> area = window.drawer.changedArea(frames[n - 1], frames[n]);
         if (area) window.render(frames[n], *area);
         plain.render(frames[n]);
-        lightning += game::testing::lightningDraws(frames[n]) > 0 ? 1 : 0;
+        lightning += game::test::lightningDraws(frames[n]) > 0 ? 1 : 0;
         ASSERT_EQ(window.pixelsApartFrom(plain, 0), 0);
     }
     EXPECT_GT(lightning, 30);
 }
 
 }  // namespace
-}  // namespace media_test
+}  // namespace engine::test

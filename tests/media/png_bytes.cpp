@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 // The CRC-32 of ISO 3309 that ends every chunk.
@@ -113,4 +113,4 @@ std::string pngWithDamagedPixels(std::uint32_t width, std::uint32_t height) {
            pngChunk("IDAT", std::string("\x78\x01\x01\x10\x00\x10\x00", 7)) + pngChunk("IEND", "");
 }
 
-}  // namespace media_test
+}  // namespace engine::test

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace media_test {
+namespace engine::test {
 
 // PNG files made byte by byte, so that a test can make any file, broken ones
 // included, without the code it tests.
@@ -38,4 +38,4 @@ std::string pngWithDamagedPixels(std::uint32_t width, std::uint32_t height);
 std::string pngFile(const PngHeader& header, std::string_view chunksBeforePixels,
                     std::string_view pixels);
 
-}  // namespace media_test
+}  // namespace engine::test

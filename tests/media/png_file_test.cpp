@@ -13,7 +13,7 @@
 #include "tests/media/test_art.hpp"
 #include "tests/platform/temporary_folder.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 using namespace std::string_view_literals;
@@ -307,4 +307,4 @@ INSTANTIATE_TEST_SUITE_P(Png, PngWriteFailure, testing::ValuesIn(writeFailures),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
-}  // namespace media_test
+}  // namespace engine::test

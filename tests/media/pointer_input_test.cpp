@@ -6,6 +6,7 @@
 
 #include "engine/sdl/pointer_input.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::PointerState;
@@ -153,3 +154,5 @@ INSTANTIATE_TEST_SUITE_P(Pointer, PointerInputTest, testing::ValuesIn(pointerCas
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
+
+}  // namespace engine::test

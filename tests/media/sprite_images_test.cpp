@@ -11,7 +11,7 @@
 #include "tests/media/test_art.hpp"
 #include "tests/platform/temporary_folder.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 class SpriteImagesTest : public testing::Test {
@@ -112,4 +112,4 @@ INSTANTIATE_TEST_SUITE_P(Art, BrokenArtTest, testing::ValuesIn(brokenArt),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
-}  // namespace media_test
+}  // namespace engine::test

@@ -9,7 +9,7 @@
 #include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 constexpr std::array<engine::SpriteInfo, 2> sprites{{
@@ -90,7 +90,7 @@ testing::AssertionResult looksLike(SDL_Color actual, SDL_Color expected) {
     return testing::AssertionFailure() << "pixel is " << actual << ", expected " << expected;
 }
 
-}  // namespace media_test
+}  // namespace engine::test
 
 std::ostream& operator<<(std::ostream& out, const SDL_Color& colour) {
     return out << "rgb(" << int(colour.r) << ", " << int(colour.g) << ", " << int(colour.b) << ")";

@@ -9,7 +9,7 @@
 
 #include "engine/sprite_table.hpp"
 
-namespace media_test {
+namespace engine::test {
 
 // The sprites the media tests draw, by id:
 //  0 spr_block: 2 images of 20x10, origin (5, 2); image 0 is green on its left
@@ -50,6 +50,6 @@ SDL_Color pixelAt(const SDL_Surface& surface, int x, int y);
 // Equal within a little filtering noise.
 testing::AssertionResult looksLike(SDL_Color actual, SDL_Color expected);
 
-}  // namespace media_test
+}  // namespace engine::test
 
 std::ostream& operator<<(std::ostream& out, const SDL_Color& colour);

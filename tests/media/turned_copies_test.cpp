@@ -8,7 +8,7 @@
 #include "engine/sdl/turned_copies.hpp"
 #include "tests/media/test_art.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 constexpr int side = 160;
@@ -103,4 +103,4 @@ TEST(TurnedCopies, DrawThePixelsOfSdlsOwnTurningEveryTime) {
 }
 
 }  // namespace
-}  // namespace media_test
+}  // namespace engine::test

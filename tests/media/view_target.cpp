@@ -6,7 +6,7 @@
 #include "common/sprites.hpp"
 #include "engine/sdl/display.hpp"
 
-namespace media_test {
+namespace engine::test {
 namespace {
 
 engine::SurfaceHandle viewSurface() {
@@ -68,4 +68,4 @@ int ViewTarget::pixelsApartFrom(const ViewTarget& other, int tolerance) const {
     return apart;
 }
 
-}  // namespace media_test
+}  // namespace engine::test

@@ -6,7 +6,7 @@
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/sprite_images.hpp"
 
-namespace media_test {
+namespace engine::test {
 
 // The game's art drawn by the software renderer at the view's size: into the
 // renderer's own surface, or into a target texture, as the window composes its
@@ -34,4 +34,4 @@ private:
     engine::TextureHandle texture_;  // none when drawing into the surface
 };
 
-}  // namespace media_test
+}  // namespace engine::test

@@ -2,6 +2,7 @@
 
 #include "engine/platform/ads.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::AdCall;
@@ -65,3 +66,5 @@ TEST(Ads, ThisBuildIsNeitherAndroidNorIos) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

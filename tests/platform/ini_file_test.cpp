@@ -8,6 +8,7 @@
 #include "engine/platform/ini_file.hpp"
 #include "temporary_folder.hpp"
 
+namespace engine::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -197,3 +198,5 @@ TEST_F(IniFileTest, TextRoundTripsAndEntriesThatWouldNotReadBackAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

@@ -10,6 +10,7 @@
 #include "engine/platform/output_file.hpp"
 #include "temporary_folder.hpp"
 
+namespace engine::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -102,3 +103,5 @@ TEST(OutputFile, InPlaceWritesIntoADeviceAndReportsWhatItSays) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

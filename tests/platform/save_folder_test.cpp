@@ -14,6 +14,7 @@
 #include "scoped_environment.hpp"
 #include "temporary_folder.hpp"
 
+namespace engine::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -276,3 +277,5 @@ TEST(SaveFolder, DefaultPathFollowsXdgDataHomeThenHome) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace engine::test {
+
 // Sets (or unsets) one environment variable for the length of a test and puts
 // back what was there before.
 class ScopedEnvironment {
@@ -23,3 +25,5 @@ private:
     std::string name_;
     std::optional<std::string> old_;
 };
+
+}  // namespace engine::test

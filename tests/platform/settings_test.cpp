@@ -4,6 +4,7 @@
 #include "scoped_environment.hpp"
 #include "temporary_folder.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::SaveFolder;
@@ -57,3 +58,5 @@ TEST_F(SettingsTest, UnreadableFileLeavesOnlyTheEnvironment) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace engine::test {
+
 // A fresh folder per test, removed with everything in it afterwards.
 class TemporaryFolder {
 public:
@@ -43,3 +45,5 @@ inline std::set<std::string> namesIn(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
 }
+
+}  // namespace engine::test

@@ -9,7 +9,7 @@
 #include "scan/move_scan.hpp"
 #include "tests/support/board_text.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // The swap check, applied to two neighbouring cells as the game applies it: both
@@ -135,4 +135,4 @@ TEST(MoveScanAgainstSwapCheck, NearDeadlockBoards) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

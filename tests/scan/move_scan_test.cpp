@@ -15,7 +15,7 @@
 #include "tests/support/guarded_grid.hpp"
 #include "tests/support/random_board.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 using Cell = TargetCell;
@@ -249,4 +249,4 @@ TEST(MoveScanReach, TheUnitsCellAndItsTargetCellsAreNeverRead) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -10,7 +10,9 @@
 #include "tests/platform/scoped_environment.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
+
+using engine::test::ScopedEnvironment;
 namespace {
 
 using engine::AdCall;
@@ -124,4 +126,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -20,7 +20,11 @@
 #include "tests/shell/shell_steps.hpp"
 #include "tests/support/caught_reports.hpp"
 
-namespace game::testing {
+namespace game::test {
+
+using engine::test::TemporaryFolder;
+using engine::test::readFile;
+using engine::test::namesIn;
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,4 +178,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

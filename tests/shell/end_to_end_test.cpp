@@ -13,7 +13,7 @@
 #include "tests/shell/shell_steps.hpp"
 #include "tests/support/test_player.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 obj_chooselevel* levelButton(const GameFixture& f, int level) {
@@ -88,4 +88,4 @@ TEST(EndToEnd, AWonLevelIsOfferedOnWithItsStarsAndKeptForTheNextRun) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -10,7 +10,7 @@
 #include "shell/obj_buttompuse.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // Writes every field it is shown as text, so two states compare as two strings.
@@ -167,4 +167,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -16,7 +16,7 @@
 #include "tests/effects/recorded_draws.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // The page cells: x by column, the button's y by row; each star stands 60 higher.
@@ -228,4 +228,4 @@ TEST(LevelSelect, EveryEntryOpensOnPageOne) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -12,7 +12,7 @@
 #include "shell/obj_restart.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 constexpr Sound tracks[] = {sd_startmusic, sd_levelmusic, sd_playmusic};
@@ -137,4 +137,4 @@ TEST(Music, EveryRoomStartAndResumeBeginsItsTrackAnew) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

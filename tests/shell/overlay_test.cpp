@@ -17,7 +17,7 @@
 #include "tests/effects/recorded_draws.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 struct Item {
@@ -315,4 +315,4 @@ TEST(Overlay, TouchesOnTheFrozenPlayFieldDoNothing) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -11,7 +11,9 @@
 #include "tests/shell/shell_steps.hpp"
 #include "tests/support/caught_reports.hpp"
 
-namespace game::testing {
+namespace game::test {
+
+using engine::test::ScopedEnvironment;
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,4 +108,4 @@ TEST(SaveFailure, ByDefaultTheLineGoesToStderr) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

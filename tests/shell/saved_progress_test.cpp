@@ -9,7 +9,7 @@
 #include "shell/saved_progress.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // Levels 1 to 5 completed, level 3 with a best of 2500.
@@ -186,4 +186,4 @@ TEST(SavedProgress, ARoundTripKeepsEveryValueExactly) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

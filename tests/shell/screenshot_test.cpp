@@ -12,7 +12,7 @@
 #include "shell/obj_stop.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 struct WayOut {
@@ -70,4 +70,4 @@ TEST(PausePicture, IsTakenWhenTheOverlayOpens) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

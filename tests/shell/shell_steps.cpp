@@ -8,7 +8,7 @@
 #include "shell/obj_stop.hpp"
 #include "shell/saved_progress.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 std::vector<std::string> quietBoard() {
     return {"2323232", "4545454", "2323232", "1145454", "2313232", "4545454", "2323232"};
@@ -84,4 +84,4 @@ void writeSaveFile(const GameFixture& f, const std::string& bytes) {
     std::ofstream(f.services.saves.path(saveFileName), std::ios::binary) << bytes;
 }
 
-}  // namespace game::testing
+}  // namespace game::test

@@ -8,7 +8,7 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // The score that completes level L.
 constexpr std::int64_t targetOf(int levelp) { return 1500 + 250 * std::int64_t{levelp}; }
@@ -48,4 +48,4 @@ std::optional<double> savedNumber(const GameFixture& f, const std::string& secti
 std::string saveFileBytes(const GameFixture& f);
 void writeSaveFile(const GameFixture& f, const std::string& bytes);
 
-}  // namespace game::testing
+}  // namespace game::test

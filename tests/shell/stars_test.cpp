@@ -7,7 +7,7 @@
 #include "tests/effects/recorded_draws.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 // The stars that the results board drew in the last frame, in drawing order.
@@ -124,4 +124,4 @@ TEST(Stars, TheTwoScreensMayDisagree) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

@@ -10,7 +10,7 @@
 #include "shell/obj_stop.hpp"
 #include "tests/shell/shell_steps.hpp"
 
-namespace game::testing {
+namespace game::test {
 namespace {
 
 int playsThisFrame(GameFixture& f, Sound sound) {
@@ -103,4 +103,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::test

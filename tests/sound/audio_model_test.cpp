@@ -5,6 +5,7 @@
 
 #include "engine/sound.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::SoundId;
@@ -163,3 +164,5 @@ TEST_F(AudioModel, ABackendSetLateStartsTheLoopsThatPlayAndNothingElse) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

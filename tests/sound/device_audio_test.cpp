@@ -8,6 +8,7 @@
 #include "common/sounds.hpp"
 #include "engine/sdl/device_audio.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::DeviceAudio;
@@ -65,3 +66,5 @@ TEST_F(DeviceAudioTest, TheGameThreadPlaysOnWhileTheDeviceMixesAndTheMusicStream
 }
 
 }  // namespace
+
+}  // namespace engine::test

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+namespace engine::test {
+
 // What can happen to a sound file while the game streams it, done on purpose.
 
 // Moves the file's time an hour back, as the game's files are long untouched,
@@ -37,3 +39,5 @@ inline void failReads(const std::filesystem::path& file) {
         return;
     }
 }
+
+}  // namespace engine::test

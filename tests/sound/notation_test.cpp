@@ -6,6 +6,7 @@
 
 #include "tools/soundgen/notation.hpp"
 
+namespace engine::test {
 namespace {
 
 using soundgen::parseBars;
@@ -39,3 +40,5 @@ TEST(MusicNotation, NamesNotesAndChords) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

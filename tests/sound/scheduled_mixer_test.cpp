@@ -13,6 +13,7 @@
 #include "tests/platform/temporary_folder.hpp"
 #include "tools/soundgen/wav_writer.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::ScheduledMixer;
@@ -289,3 +290,5 @@ TEST_F(ScheduledMixerTest, ReplacingTheSoundsDropsWhatWasOnItsWay) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

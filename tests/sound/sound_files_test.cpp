@@ -15,6 +15,7 @@
 #include "engine/audio/wav_file.hpp"
 #include "tools/soundgen/recipes.hpp"
 
+namespace engine::test {
 namespace {
 
 constexpr int rate = engine::wavRate;
@@ -187,3 +188,5 @@ INSTANTIATE_TEST_SUITE_P(Game, Loudest, testing::ValuesIn(coincidences),
                          [](const testing::TestParamInfo<Coincidence>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+}  // namespace engine::test

@@ -15,6 +15,7 @@
 #include "tests/platform/temporary_folder.hpp"
 #include "tools/soundgen/wav_writer.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::SoundId;
@@ -274,3 +275,5 @@ TEST_F(SoundMixerTest, AStreamWhoseReaderIsBehindWaitsInSilenceAndGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

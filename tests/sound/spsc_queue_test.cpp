@@ -5,6 +5,7 @@
 
 #include "engine/audio/spsc_queue.hpp"
 
+namespace engine::test {
 namespace {
 
 using Queue = engine::SpscQueue<int, 8>;
@@ -47,3 +48,5 @@ TEST(SpscQueue, CarriesEverythingFromOneThreadToAnotherInOrder) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

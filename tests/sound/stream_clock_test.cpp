@@ -9,6 +9,7 @@
 #include "engine/audio/stream_clock.hpp"
 #include "engine/audio/wav_file.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::StreamClock;
@@ -82,3 +83,5 @@ INSTANTIATE_TEST_SUITE_P(Devices, StreamClockTest, testing::ValuesIn(devices),
                          [](const testing::TestParamInfo<Device>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+}  // namespace engine::test

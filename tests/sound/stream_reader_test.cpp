@@ -15,6 +15,7 @@
 #include "tests/sound/file_harm.hpp"
 #include "tools/soundgen/wav_writer.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::SoundId;
@@ -153,3 +154,5 @@ TEST_F(StreamReaderTest, ARingComesFreeOnceItsPlaybackHasEnded) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

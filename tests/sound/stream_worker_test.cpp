@@ -14,6 +14,7 @@
 #include "tests/platform/temporary_folder.hpp"
 #include "tools/soundgen/wav_writer.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::SoundMixer;
@@ -59,3 +60,5 @@ TEST(StreamWorker, FeedsAPlaybackFromItsOwnThreadWhileTheCallbackMixes) {
 }
 
 }  // namespace
+
+}  // namespace engine::test

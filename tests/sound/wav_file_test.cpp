@@ -10,6 +10,7 @@
 #include "tests/sound/file_harm.hpp"
 #include "tests/platform/temporary_folder.hpp"
 
+namespace engine::test {
 namespace {
 
 using engine::WavError;
@@ -196,3 +197,5 @@ INSTANTIATE_TEST_SUITE_P(WhilePlaying, HarmedStream, testing::ValuesIn(harms),
                          [](const testing::TestParamInfo<Harm>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+}  // namespace engine::test

@@ -6,7 +6,7 @@
 
 #include "common/grid.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // A board as seven rows of seven characters, top row first: '.' an empty cell,
 // '1' to '7' a kind, 'a' the first selected unit's cell (-1), 'b' the second's (-2).
@@ -64,4 +64,4 @@ inline Grid crossBoard(int row, int column, int reach, int kind) {
     return board;
 }
 
-}  // namespace game::testing
+}  // namespace game::test

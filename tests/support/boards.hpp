@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-namespace game::testing {
+namespace game::test {
 
 // Boards for GameFixture::setBoard, row by row: '1'..'7' kinds, '.' empty.
 
@@ -26,4 +26,4 @@ inline std::vector<std::string> withCells(std::vector<std::string> rows,
 inline const std::vector<std::string> deadBoard{"1234561", "2345612", "3456123", "4561234",
                                                 "5612345", "6123456", "1234561"};
 
-}  // namespace game::testing
+}  // namespace game::test

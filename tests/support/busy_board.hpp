@@ -4,7 +4,7 @@
 
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // One of the things that keep the board from being idle, set by a test and then
 // cleared again: the tables of what waits for an idle board are made of these.
@@ -27,4 +27,4 @@ inline const BusyTerm unitFalling{"unit_falling", [](GameFixture& f) { f.g.moves
 inline const BusyTerm swapMoving{"swap_moving", [](GameFixture& f) { f.g.moveon = 1; },
                                  [](GameFixture& f) { f.g.moveon = 0; }};
 
-}  // namespace game::testing
+}  // namespace game::test

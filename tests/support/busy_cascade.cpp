@@ -8,7 +8,7 @@
 #include "tests/support/boards.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 std::vector<engine::DrawList> busyCascade() {
     GameFixture f(11);
@@ -53,4 +53,4 @@ int lightningDraws(const engine::DrawList& frame) {
     return draws;
 }
 
-}  // namespace game::testing
+}  // namespace game::test

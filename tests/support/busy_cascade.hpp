@@ -3,7 +3,7 @@
 
 #include "engine/draw_list.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // The frames of level 6 with lines everywhere and a power-up on every unit:
 // blasts, lightning, stars, pop-ups, falls and refills, frame after frame.
@@ -14,4 +14,4 @@ std::vector<engine::DrawList> columnBlast();
 // How many pieces of lightning (bolts and their caps) the frame draws.
 int lightningDraws(const engine::DrawList& frame);
 
-}  // namespace game::testing
+}  // namespace game::test

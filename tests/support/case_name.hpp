@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace game::testing {
+namespace game::test {
 
 // Names each case of a parameterised test by its `name`.
 struct CaseName {
@@ -13,4 +13,4 @@ struct CaseName {
     }
 };
 
-}  // namespace game::testing
+}  // namespace game::test

@@ -7,7 +7,7 @@
 
 #include "common/services.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // The lines a game reports, caught instead of going to stderr. They come from the
 // save folder's worker too, so the catch takes a lock, and it keeps its lines alive
@@ -34,4 +34,4 @@ private:
     std::shared_ptr<Caught> caught_ = std::make_shared<Caught>();
 };
 
-}  // namespace game::testing
+}  // namespace game::test

@@ -11,7 +11,7 @@
 #include "tests/support/guarded_grid.hpp"
 #include "tests/support/random_board.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // The checks that the rules read at one cell share (the line rule's count,
 // scr_checkrow's shape code): such a rule is a pure function of the board, the
@@ -79,4 +79,4 @@ inline std::map<int, int> expectAgreementOnRandomBoards(CellRule rule, CellRule 
     return seen;
 }
 
-}  // namespace game::testing
+}  // namespace game::test

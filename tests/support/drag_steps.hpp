@@ -7,7 +7,7 @@
 
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // A live board set from rows, with input opened by the controller's next step.
 inline void liveBoard(GameFixture& f, const std::vector<std::string>& rows) {
@@ -29,4 +29,4 @@ inline double distanceFromCell(const Unit* u, int row, int column) {
     return std::hypot(u->x - cellX(column), u->y - cellY(row));
 }
 
-}  // namespace game::testing
+}  // namespace game::test

@@ -9,7 +9,7 @@
 #include "effects/obj_textup.hpp"
 #include "shell/shell_calls.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 namespace {
 
@@ -135,4 +135,4 @@ std::vector<std::int64_t> GameFixture::popupPoints() const {
     return points;
 }
 
-}  // namespace game::testing
+}  // namespace game::test

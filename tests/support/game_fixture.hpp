@@ -13,7 +13,7 @@
 #include "engine/headless/headless_runner.hpp"
 #include "engine/world.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // A whole game on the headless engine: a world with the game's own sprite and
 // sound tables, fake services, and helpers to run frames with a pointer.
@@ -67,4 +67,4 @@ private:
     engine::PointerState pointer_;
 };
 
-}  // namespace game::testing
+}  // namespace game::test

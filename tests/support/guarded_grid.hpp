@@ -4,7 +4,7 @@
 
 #include "common/grid.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // A board with guard cells laid out right before and after it in memory, four
 // rows' worth on each side (the rules look at most three cells away). Filled
@@ -28,4 +28,4 @@ struct GuardedGrid {
 static_assert(offsetof(GuardedGrid, grid) == sizeof(GuardedGrid::before));
 static_assert(sizeof(GuardedGrid) == sizeof(Grid) + 2 * sizeof(GuardedGrid::before));
 
-}  // namespace game::testing
+}  // namespace game::test

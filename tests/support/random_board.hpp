@@ -3,7 +3,7 @@
 
 #include "common/grid.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // A board of empty cells, kinds 1 to 6 and selection codes, drawn mostly of one
 // kind so that long lines, crossings and broken lines all come up often.
@@ -18,4 +18,4 @@ inline Grid randomMixedBoard(std::mt19937& random) {
     return grid;
 }
 
-}  // namespace game::testing
+}  // namespace game::test

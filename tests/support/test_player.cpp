@@ -5,7 +5,7 @@
 
 #include "scan/line_rule.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 bool swapWouldBeKept(const Grid& grid, int row, int column, int toRow, int toColumn) {
     Grid during = grid;
@@ -105,4 +105,4 @@ engine::PointerState TestPlayer::next(const GameFixture& f) {
     return pointer_;
 }
 
-}  // namespace game::testing
+}  // namespace game::test

@@ -5,7 +5,7 @@
 #include "engine/random.hpp"
 #include "tests/support/game_fixture.hpp"
 
-namespace game::testing {
+namespace game::test {
 
 // Plays the board like a person with one finger: mostly a legal move once the
 // board has settled, sometimes a random neighbour, now and then a stray tap or
@@ -34,4 +34,4 @@ private:
 // swap check's rule, with both cells holding selection codes.
 bool swapWouldBeKept(const Grid& grid, int row, int column, int toRow, int toColumn);
 
-}  // namespace game::testing
+}  // namespace game::test
