@@ -44,7 +44,9 @@ namespace engine {
 class ScheduledMixer {
 public:
     using Time = std::chrono::steady_clock::time_point;
-    static constexpr std::chrono::milliseconds latency{50};
+    static constexpr std::chrono::milliseconds latency{70};
+    // A whole number of samples, so a step's time lands on one sample with no rounding to choose.
+    static_assert(latency.count() * wavRate % 1000 == 0);
     static constexpr std::size_t queueCapacity = 1024;
     static constexpr std::size_t pendingCapacity = 256;
 

@@ -21,9 +21,10 @@ namespace engine {
 // second would double every sound.
 class DeviceAudio final : public AudioBackend {
 public:
-    // 11.6 ms: small enough for the latency to stay short, large enough for a
-    // busy machine to fill each buffer in time.
-    static constexpr Uint16 bufferFrames = 512;
+    // 23 ms: the audio thread wakes 43 times a second, which a screen at rest
+    // can afford, and a busy machine fills each buffer in time; the latency
+    // covers it.
+    static constexpr Uint16 bufferFrames = 1024;
 
     // Opens the audio device; nullptr when there is none (or one is already
     // open), and the game then runs the same model silently. Lines about

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/scheduled_mixer.hpp"
+#include "engine/sdl/device_audio.hpp"
 #include "tests/platform/temporary_folder.hpp"
 #include "tools/soundgen/wav_writer.hpp"
 
@@ -21,7 +22,7 @@ using engine::SoundId;
 using engine::SoundMixer;
 using Time = ScheduledMixer::Time;
 
-constexpr std::size_t bufferFrames = 512;
+constexpr std::size_t bufferFrames = engine::DeviceAudio::bufferFrames;  // the buffer the game asks for
 constexpr std::size_t stepFrames = engine::wavRate / 60;  // 735: one frame of the game
 constexpr double step = 1.0 / 60;                          // s
 constexpr std::size_t fade = SoundMixer::fadeFrames;
@@ -52,7 +53,7 @@ soundgen::Pcm made(int channels, std::size_t frames, const std::function<std::in
     return pcm;
 }
 
-// The device as a test drives it: callbacks of 512 frames exactly on time, the
+// The device as a test drives it: callbacks of a device buffer exactly on time, the
 // stream's frame f playing at origin + f / 44100 s, and a reader that keeps up.
 class ScheduledMixerTest : public testing::Test {
 protected:
