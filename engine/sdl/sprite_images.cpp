@@ -3,10 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_failure.hpp"
 
@@ -96,16 +92,7 @@ void SpriteImages::makeReadyTextures(std::chrono::steady_clock::time_point until
         if (!ready) break;
         keep(aheadFiles_[ready->first], std::move(ready->second));
     }
-    if (decoder().emptied()) letGoOfTheDecodes();
-}
-
-// The decodes' pixels are freed, but glibc keeps freed memory of a worker's
-// arena for the next allocation; none is coming, so it goes back to the system.
-void SpriteImages::letGoOfTheDecodes() {
-    emptied_ = true;
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    emptied_ = decoder().emptied();
 }
 
 void SpriteImages::makeAllTextures() {

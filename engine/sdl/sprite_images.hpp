@@ -87,7 +87,6 @@ private:
     void keep(std::size_t index, SurfaceHandle image);
     void planDecoding(std::vector<std::size_t> files);
     ArtDecoder& decoder();
-    void letGoOfTheDecodes();
 
     SDL_Renderer* renderer_;
     SpriteTable sprites_;
