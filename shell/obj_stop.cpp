@@ -93,9 +93,9 @@ void obj_stop::prepareRestart() {
     g.gamestart = 0;
 }
 
-void obj_stop::onDestroy() {
-    if (game.services.saves.exists(pauseScreenshot)) game.services.saves.remove(pauseScreenshot);
-}
+// After the picture's own write, on the save folder's worker: a resume right
+// after the pause never waits for the picture to be encoded.
+void obj_stop::onDestroy() { game.services.saves.removeInBackground(pauseScreenshot); }
 
 void obj_stop::onDraw(engine::Canvas& canvas) {
     canvas.drawSprite(background1, 0, 0, 0, 1, 1, 0, engine::white, 1);

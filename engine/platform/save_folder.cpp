@@ -85,8 +85,7 @@ bool SaveFolder::exists(std::string_view name) const {
 
 void SaveFolder::remove(std::string_view name) const {
     background_->settle(name);
-    // unlink, not filesystem::remove: it never takes a directory with it.
-    ::unlink(path(name).c_str());
+    BackgroundFile(path(name)).remove();
 }
 
 SaveFolder::Contents SaveFolder::read(std::string_view name, std::size_t maxBytes) const {
@@ -107,6 +106,9 @@ bool SaveFolder::BackgroundFile::writeAtomically(std::string_view bytes) const {
     return replaceFile(file_, bytes);
 }
 
+// unlink, not filesystem::remove: it never takes a directory with it.
+void SaveFolder::BackgroundFile::remove() const { ::unlink(file_.c_str()); }
+
 void SaveFolder::workInBackground(std::string_view name,
                                   std::function<void(const BackgroundFile&)> job) const {
     background_->start(std::string(name),
@@ -117,6 +119,10 @@ void SaveFolder::writeInBackground(std::string_view name, std::function<std::str
     workInBackground(name, [make = std::move(make)](const BackgroundFile& file) {
         file.writeAtomically(make());
     });
+}
+
+void SaveFolder::removeInBackground(std::string_view name) const {
+    workInBackground(name, [](const BackgroundFile& file) { file.remove(); });
 }
 
 void SaveFolder::settle(std::string_view name) const { background_->settle(name); }

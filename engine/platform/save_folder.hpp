@@ -61,6 +61,7 @@ public:
         const std::filesystem::path& path() const { return file_; }
         Contents read(std::size_t maxBytes) const;            // as SaveFolder::read
         bool writeAtomically(std::string_view bytes) const;  // as SaveFolder::writeAtomically
+        void remove() const;                                 // as SaveFolder::remove
 
     private:
         std::filesystem::path file_;
@@ -79,6 +80,8 @@ public:
     // A job that writes the file as writeAtomically does, where `make` gives the
     // bytes, so that a slow encoding holds up nothing. Its outcome is not reported.
     void writeInBackground(std::string_view name, std::function<std::string()> make) const;
+    // A job that removes the file as remove does, once the jobs before it are done.
+    void removeInBackground(std::string_view name) const;
 
     // Waits until no background job for the name runs; settleAll, for any name.
     void settle(std::string_view name) const;

@@ -167,6 +167,23 @@ TEST(SaveFolder, EveryOtherUseOfANameComesAfterItsBackgroundWrite) {
     }
 }
 
+// A remove in the background waits for the write before it on the worker, not
+// on the caller; one of a file that is not there is no error.
+TEST(SaveFolder, ARemoveInTheBackgroundComesAfterTheWriteWithoutHoldingUpTheCaller) {
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    HeldWrite held;
+    folder.writeInBackground("pause.png", held.make());
+    folder.removeInBackground("pause.png");
+    EXPECT_FALSE(held.written) << "the caller went on while the write was held";
+    held.gate.set_value();
+    EXPECT_FALSE(folder.exists("pause.png"));
+    EXPECT_TRUE(held.written);
+    EXPECT_EQ(namesIn(temporary.path()), std::set<std::string>{});
+    folder.removeInBackground("pause.png");
+    EXPECT_FALSE(folder.exists("pause.png"));
+}
+
 // The queued job would wait for the held one on the caller's thread if it could:
 // the test would then never open the gate.
 TEST(SaveFolder, AJobQueuedBehindAHeldOneHoldsUpNoCallerAndSeesWhatItWrote) {

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/obj_buttomplay.hpp"
+#include "shell/obj_buttompuse.hpp"
 #include "shell/obj_stop.hpp"
 #include "shell/saved_progress.hpp"
 #include "tests/platform/temporary_folder.hpp"
@@ -135,6 +137,23 @@ TEST(BackgroundSave, TheFrameThatEndsAWonLevelLeavesTheDiskToTheWorker) {
     std::thread opener([&] { disk.release(); });
     EXPECT_EQ(f.services.saves.read(saveFileName, 4096).bytes, sixLevels);
     opener.join();
+}
+
+// The resume's frame leaves the picture's removal to the worker, behind the
+// picture's own write: a resume right after the pause waits for neither.
+TEST(BackgroundPicture, AResumeLeavesThePicturesRemovalToTheWorker) {
+    GameFixture f;
+    playDealt(f, 2);
+    tap(f, *find<obj_buttompuse>(f));
+    ASSERT_TRUE(f.services.saves.exists(pauseScreenshot));
+    HeldDisk disk(f.services.saves, {pauseScreenshot});
+    tap(f, *find<obj_buttomplay>(f));
+    f.runFrames(5);
+
+    EXPECT_FALSE(f.world.exists(obj_stop::objectKind));
+    EXPECT_TRUE(fs::exists(f.services.saves.path(pauseScreenshot))) << "still there while the disk is held";
+    disk.release();
+    EXPECT_FALSE(f.services.saves.exists(pauseScreenshot));
 }
 
 // The game ends while its save still waits behind the held disk: the save is
