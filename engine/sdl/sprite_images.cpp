@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/sdl/decoding_memory.hpp"
 #include "engine/sdl/png_file.hpp"
 #include "engine/sdl/sdl_failure.hpp"
 
@@ -92,7 +93,9 @@ void SpriteImages::makeReadyTextures(std::chrono::steady_clock::time_point until
         if (!ready) break;
         keep(aheadFiles_[ready->first], std::move(ready->second));
     }
-    emptied_ = decoder().emptied();
+    if (!decoder().emptied()) return;
+    emptied_ = true;
+    reuseLargeBlocks();
 }
 
 void SpriteImages::makeAllTextures() {
@@ -147,6 +150,7 @@ void SpriteImages::keep(std::size_t index, SurfaceHandle image) {
 }
 
 void SpriteImages::planDecoding(std::vector<std::size_t> files) {
+    returnLargeBlocksWhenFreed();
     aheadFiles_ = std::move(files);
     positionInAhead_.assign(fileCount(), fileCount());
     for (std::size_t n = 0; n < aheadFiles_.size(); ++n) positionInAhead_[aheadFiles_[n]] = n;

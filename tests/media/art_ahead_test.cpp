@@ -1,6 +1,11 @@
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/sdl/sdl_handles.hpp"
 #include "engine/sdl/sprite_images.hpp"
@@ -10,6 +15,20 @@
 
 namespace engine::test {
 namespace {
+
+#ifdef __GLIBC__
+void* volatile lastBlock;  // so that the block is really made
+
+// Whether a block of this size, made now, is mapped on its own rather than cut
+// from the heap.
+bool madeMappedAlone(std::size_t bytes) {
+    const std::size_t mappedBefore = mallinfo2().hblks;
+    lastBlock = std::malloc(bytes);
+    const bool mapped = mallinfo2().hblks > mappedBefore;
+    std::free(lastBlock);
+    return mapped;
+}
+#endif
 
 // The test art decoded ahead: the block at once, then the bar and the star.
 class ArtAheadTest : public testing::Test {
@@ -79,6 +98,21 @@ TEST_F(ArtAheadTest, TexturesLostWithTheRendererAreMadeAgainFromTheFiles) {
     EXPECT_NE(images.strip(block), nullptr);
     EXPECT_NE(images.star(), nullptr);
     EXPECT_EQ(images.madeWhileDrawing(), 0) << "the block too is made ahead, with the rest";
+}
+
+TEST_F(ArtAheadTest, LargeBlocksGoBackToTheSystemWhileArtIsDecodedAndComeFromTheHeapOnceItStands) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the C library's own allocator is not the one in use";
+#else
+    constexpr std::size_t decodedSize = 1 << 20;
+    // As glibc does by itself once a large mapped block is freed: later ones, up
+    // to that size, would come from the heap and stay with the process.
+    madeMappedAlone(4 * decodedSize);
+    engine::SpriteImages images = load();
+    EXPECT_TRUE(madeMappedAlone(decodedSize)) << "while the art is decoded";
+    images.makeAllTextures();
+    EXPECT_FALSE(madeMappedAlone(decodedSize)) << "once it stands, for the renderer's scratch surfaces";
+#endif
 }
 
 }  // namespace
