@@ -6,6 +6,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -17,6 +23,18 @@ struct JobsWorker {
     JobsWorker(const JobsWorker&) = delete;
     JobsWorker& operator=(const JobsWorker&) = delete;
 };
+
+// A worker that starts on the game thread's core would take a share of it until
+// the system moves one of them: a lower priority leaves the frame its core. A
+// game already run at a lower one keeps it. Linux takes a thread id here, where
+// other systems would take the whole process.
+void yieldToTheGame() {
+#ifdef __linux__
+    constexpr int backgroundNice = 10;
+    const auto self = static_cast<id_t>(syscall(SYS_gettid));
+    setpriority(PRIO_PROCESS, self, std::max(getpriority(PRIO_PROCESS, self), backgroundNice));
+#endif
+}
 
 void refuseOnAJobsWorker() {
     if (onAJobsWorker)
@@ -61,6 +79,7 @@ void BackgroundWrites::start(std::string name, std::function<void()> job) {
     running_.emplace_back(std::move(name),
                           std::async(std::launch::async, [before = std::move(before), job = std::move(job)] {
                               const JobsWorker worker;
+                              yieldToTheGame();
                               if (before.valid()) before.wait();
                               job();
                           }));

@@ -10,6 +10,12 @@
 #include <utility>
 #include <vector>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "engine/platform/save_folder.hpp"
 #include "scoped_environment.hpp"
 #include "temporary_folder.hpp"
@@ -201,6 +207,26 @@ TEST(SaveFolder, AJobQueuedBehindAHeldOneHoldsUpNoCallerAndSeesWhatItWrote) {
     held.gate.set_value();
     EXPECT_EQ(folder.read("savegame.sav", 100).bytes, "picture, then more");
     EXPECT_EQ(seen, "picture");
+}
+
+#ifdef __linux__
+int priorityOfThisThread() { return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))); }
+#endif
+
+// A job that took its share of the game thread's core would make a frame late.
+TEST(SaveFolder, AJobRunsBelowThePriorityOfItsCaller) {
+#ifndef __linux__
+    GTEST_SKIP() << "thread priorities are set on Linux only";
+#else
+    if (priorityOfThisThread() >= 10) GTEST_SKIP() << "the tests already run at a background priority";
+    TemporaryFolder temporary;
+    const SaveFolder folder(temporary.path());
+    int jobs = 0;
+    folder.workInBackground("savegame.sav",
+                            [&jobs](const SaveFolder::BackgroundFile&) { jobs = priorityOfThisThread(); });
+    folder.settle("savegame.sav");
+    EXPECT_GT(jobs, priorityOfThisThread());
+#endif
 }
 
 // From a job's worker the folder would wait for the job itself, forever.
