@@ -95,6 +95,12 @@ std::optional<png_uint_32> directFormat(Uint32 sdlFormat) {
     return std::nullopt;
 }
 
+// Opaque art decodes in the format the view is composed in, so that an unblended
+// copy of it moves whole rows instead of reordering every pixel's bytes.
+Uint32 decodedFormat(const png_image& image) {
+    return (image.format & PNG_FORMAT_FLAG_ALPHA) != 0 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 std::vector<Uint8> convertToRgba(const SDL_Surface& image, const std::string& name) {
     std::vector<Uint8> rgba(static_cast<std::size_t>(image.w) * image.h * 4);
     if (SDL_ConvertPixels(image.w, image.h, image.format->format, image.pixels, image.pitch,
@@ -212,10 +218,10 @@ SurfaceHandle decodePng(std::string_view bytes, const std::string& name) {
     // Art tools write 16-bit samples as sRGB too; libpng alone would take them
     // for linear light.
     png.image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    png.image.format = PNG_FORMAT_RGBA;
+    const Uint32 format = decodedFormat(png.image);
+    png.image.format = *directFormat(format);
     SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.image.width),
-                                                         static_cast<int>(png.image.height), 32,
-                                                         SDL_PIXELFORMAT_RGBA32)};
+                                                         static_cast<int>(png.image.height), 32, format)};
     if (!surface) throwSdlFailure("cannot make a surface for " + name);
     if (!png_image_finish_read(&png.image, nullptr, surface->pixels, surface->pitch, nullptr))
         failRead(name, png.image.message);

@@ -12,8 +12,10 @@ namespace engine {
 
 // PNG images in and out of SDL surfaces, on libpng alone. A file is read whole
 // into memory and decoded from there, so a file that ends early fails at once.
-// Decoded images are SDL_PIXELFORMAT_RGBA32 with straight alpha, whatever the
-// file's colour type, depth or interlacing. Colour values are taken as stored
+// Decoded images with an alpha channel (or a palette's transparency) are
+// SDL_PIXELFORMAT_RGBA32 with straight alpha; opaque ones are
+// SDL_PIXELFORMAT_ARGB8888, the view's format, whatever the file's colour type,
+// depth or interlacing. Colour values are taken as stored
 // unless the file names another gamma; a 16-bit file that names none counts as
 // sRGB, as an 8-bit one does.
 //

@@ -27,8 +27,10 @@ TextureHandle makeTexture(SDL_Renderer* renderer, SDL_Surface& image,
     return texture;
 }
 
-// Decoded images are RGBA32: the alpha is every fourth byte.
+// Decoded images are opaque files in the view's format, or RGBA32, whose alpha
+// is every fourth byte.
 bool wholeOpaque(const SDL_Surface& image) {
+    if (image.format->format != SDL_PIXELFORMAT_RGBA32) return true;
     for (int y = 0; y < image.h; ++y) {
         const auto* row = static_cast<const Uint8*>(image.pixels) + y * image.pitch;
         for (int x = 0; x < image.w; ++x)

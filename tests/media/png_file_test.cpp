@@ -111,6 +111,7 @@ struct GoodFile {
     const char* name;
     std::string png;
     std::vector<Rgba> expected;  // row by row
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;  // straight alpha; opaque files come in the view's format
 };
 
 void PrintTo(const GoodFile& c, std::ostream* out) { *out << c.name; }
@@ -143,11 +144,13 @@ const std::vector<GoodFile> goodFiles{
              byteString({0, 1, 2, 3})),
      {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {255, 255, 255, 255}}},
     {"Grey", pngFile({2, 2, 8, grey}, "", byteString({0, 64, 200, 255})),
-     {{0, 0, 0, 255}, {64, 64, 64, 255}, {200, 200, 200, 255}, {255, 255, 255, 255}}},
+     {{0, 0, 0, 255}, {64, 64, 64, 255}, {200, 200, 200, 255}, {255, 255, 255, 255}},
+     SDL_PIXELFORMAT_ARGB8888},
     {"GreyWithAlpha", pngFile({2, 2, 8, greyAlpha}, "", byteString({10, 0, 100, 128, 200, 255, 255, 50})),
      {{10, 10, 10, 0}, {100, 100, 100, 128}, {200, 200, 200, 255}, {255, 255, 255, 50}}},
     {"Rgb", pngFile({2, 1, 8, rgb}, "", byteString({1, 2, 3, 250, 251, 252})),
-     {{1, 2, 3, 255}, {250, 251, 252, 255}}},
+     {{1, 2, 3, 255}, {250, 251, 252, 255}},
+     SDL_PIXELFORMAT_ARGB8888},
     // Samples of n * 257: exactly n in 8 bits, however they are cut.
     {"Rgba16Bit",
      pngFile({2, 1, 16, rgba}, "",
@@ -164,11 +167,11 @@ const std::vector<GoodFile> goodFiles{
 
 class GoodPngFile : public testing::TestWithParam<GoodFile> {};
 
-TEST_P(GoodPngFile, DecodesToStraightRgba) {
+TEST_P(GoodPngFile, DecodesToItsColours) {
     testing::internal::CaptureStderr();
     const engine::SurfaceHandle image = engine::decodePng(GetParam().png, GetParam().name);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(image->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(image->format->format, GetParam().format);
     EXPECT_EQ(image->w * image->h, static_cast<int>(GetParam().expected.size()));
     EXPECT_EQ(rgbaPixels(*image), GetParam().expected);
 }
