@@ -29,22 +29,6 @@ SaveFolder::Contents readOpenFile(int fd, std::size_t maxBytes) {
     return {Status::Unreadable, {}};
 }
 
-SaveFolder::Contents readFile(const std::filesystem::path& file, std::size_t maxBytes) {
-    using Status = SaveFolder::ReadStatus;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}};
-    SaveFolder::Contents contents = readOpenFile(fd, maxBytes);
-    ::close(fd);
-    return contents;
-}
-
-// Writes the target through "<target>.tmp", see writeAtomically.
-bool replaceFile(const std::filesystem::path& target, std::string_view bytes) {
-    OutputFile file = OutputFile::replacing(target);
-    file.write(bytes);
-    return !file.commit();
-}
-
 }  // namespace
 
 SaveFolder::SaveFolder(std::filesystem::path root)
@@ -90,20 +74,28 @@ void SaveFolder::remove(std::string_view name) const {
 
 SaveFolder::Contents SaveFolder::read(std::string_view name, std::size_t maxBytes) const {
     background_->settle(name);
-    return readFile(path(name), maxBytes);
+    return BackgroundFile(path(name)).read(maxBytes);
 }
 
 bool SaveFolder::writeAtomically(std::string_view name, std::string_view bytes) const {
     background_->settle(name);
-    return replaceFile(path(name), bytes);
+    return BackgroundFile(path(name)).writeAtomically(bytes);
 }
 
+// The folder's own reads, writes and removes are these, once the name's jobs are done.
 SaveFolder::Contents SaveFolder::BackgroundFile::read(std::size_t maxBytes) const {
-    return readFile(file_, maxBytes);
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
+    Contents contents = readOpenFile(fd, maxBytes);
+    ::close(fd);
+    return contents;
 }
 
+// Through "<file>.tmp", see writeAtomically.
 bool SaveFolder::BackgroundFile::writeAtomically(std::string_view bytes) const {
-    return replaceFile(file_, bytes);
+    OutputFile file = OutputFile::replacing(file_);
+    file.write(bytes);
+    return !file.commit();
 }
 
 // unlink, not filesystem::remove: it never takes a directory with it.
